@@ -1,0 +1,205 @@
+#include "platform/Http.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+
+namespace pelorin {
+namespace {
+
+/// Routers at sea forget idle connections without a word, and a POST gets no second chance.
+constexpr int idleConnectionSeconds = 5;
+
+/// A body that cannot be rewound. Qt would otherwise send a POST again, unasked, when the server
+/// closes the connection without answering.
+class OneWayBody : public QIODevice
+{
+public:
+    explicit OneWayBody(QByteArray bytes)
+        : unread_(std::move(bytes))
+    {
+        open(ReadOnly | Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return unread_.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 limit) override
+    {
+        const qint64 count = std::min<qint64>(limit, unread_.size());
+        std::copy_n(unread_.cbegin(), count, data);
+        unread_.remove(0, count);
+        return count > 0 ? count : -1;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray unread_;
+};
+
+} // namespace
+
+QByteArray encodeForm(const FormFields &fields)
+{
+    QByteArrayList pairs;
+    for (const auto &[name, value] : fields)
+        pairs.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
+    return pairs.join('&');
+}
+
+QString encodeComponent(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+bool isWebAddress(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
+}
+
+/// One request under way. It is a child of the request's owner, and aborts the request as it dies.
+class HttpClient::Transfer : public QObject
+{
+public:
+    Transfer(HttpClient &client, QNetworkReply *reply, QObject *owner, HttpHandlers handlers)
+        : QObject(owner)
+        , client_(&client)
+        , reply_(reply)
+        , handlers_(std::move(handlers))
+        , serial_(++client.sent_)
+        , watchdog_(client.clock_)
+    {
+        client.inFlight_.append(serial_);
+        connect(reply, &QNetworkReply::finished, this, &Transfer::finish);
+        connect(reply, &QNetworkReply::readyRead, this, &Transfer::receive);
+        feedWatchdog();
+    }
+
+    ~Transfer() override
+    {
+        if (client_)
+            client_->inFlight_.removeOne(serial_);
+        if (reply_) {
+            reply_->disconnect(this);
+            reply_->abort();
+            reply_->deleteLater();
+        }
+    }
+
+private:
+    void feedWatchdog()
+    {
+        watchdog_.start(timeOut, [this] { end(false); });
+    }
+
+    void receive()
+    {
+        body_ += reply_->readAll();
+        feedWatchdog();
+        if (body_.size() > answerLimit)
+            end(false);
+    }
+
+    void finish()
+    {
+        constexpr int firstErrorStatus = 400;
+        end(reply_->error() == QNetworkReply::NoError && status() < firstErrorStatus);
+    }
+
+    int status() const
+    {
+        return reply_ ? reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    }
+
+    void end(bool succeeded)
+    {
+        const HttpHandlers handlers = std::move(handlers_);
+        const QByteArray body = std::move(body_);
+        const int code = status();
+        // Gone before the handler runs, which is then free to destroy the owner.
+        delete this;
+        if (succeeded && handlers.complete)
+            handlers.complete(body);
+        else if (!succeeded && handlers.failed)
+            handlers.failed(code);
+    }
+
+    QPointer<HttpClient> client_;
+    QPointer<QNetworkReply> reply_;
+    HttpHandlers handlers_;
+    quint64 serial_;
+    Timer watchdog_;
+    QByteArray body_;
+};
+
+HttpClient::HttpClient(Clock &clock)
+    : clock_(clock)
+{}
+
+HttpClient::~HttpClient() = default;
+
+QNetworkAccessManager &HttpClient::manager()
+{
+    if (!manager_)
+        manager_ = std::make_unique<QNetworkAccessManager>();
+    return *manager_;
+}
+
+void HttpClient::clearCookies()
+{
+    manager().setCookieJar(new QNetworkCookieJar);
+}
+
+bool HttpClient::send(const HttpRequest &request, QObject *owner, HttpHandlers handlers)
+{
+    const QUrl url(request.address);
+    if (!isWebAddress(url))
+        return false;
+    new Transfer(*this, start(request, url), owner, std::move(handlers));
+    return true;
+}
+
+QNetworkReply *HttpClient::start(const HttpRequest &request, const QUrl &url)
+{
+    QNetworkRequest wire(url);
+    for (const auto &[name, value] : request.headers)
+        wire.setRawHeader(name, value);
+
+    const auto cookies =
+        request.cookies.value_or(cookiesByDefault_) ? QNetworkRequest::Automatic : QNetworkRequest::Manual;
+    wire.setAttribute(QNetworkRequest::CookieLoadControlAttribute, cookies);
+    wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, cookies);
+    wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    wire.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, idleConnectionSeconds);
+    // A redirect takes the body and the headers along, and they are meant for this host alone.
+    const bool confidential = request.body || !request.headers.isEmpty();
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                      confidential ? QNetworkRequest::SameOriginRedirectPolicy
+                                   : QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (!request.body)
+        return manager().get(wire);
+
+    if (!wire.hasRawHeader("Content-Type"))
+        wire.setRawHeader("Content-Type", request.contentType);
+    wire.setHeader(QNetworkRequest::ContentLengthHeader, request.body->size());
+    wire.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *body = new OneWayBody(*request.body);
+    QNetworkReply *reply = manager().post(wire, body);
+    body->setParent(reply);
+    return reply;
+}
+
+HttpLoader::HttpLoader(HttpClient &client)
+    : client_(client)
+{}
+
+bool HttpLoader::load(const HttpRequest &request, HttpHandlers handlers)
+{
+    owner_ = std::make_unique<QObject>();
+    return client_.send(request, owner_.get(), std::move(handlers));
+}
+
+} // namespace pelorin
