@@ -1,0 +1,80 @@
+#include "drive/device/ScriptedDevice.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace pelorin::drive {
+
+void prepareHeadless()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
+ScriptedDevice::ScriptedDevice(const DeviceOptions &options)
+    : clock(options.now, options.seed)
+    , surface(options.size)
+    , patience_(options.patience)
+{
+    surface.window().installEventFilter(this);
+    surface.window().show();
+    surface.window().requestActivate();
+    QCoreApplication::processEvents();
+}
+
+Platform ScriptedDevice::platform()
+{
+    return {
+        .clock = clock,
+        .frames = frames,
+        .http = http,
+        .surface = surface,
+    };
+}
+
+void ScriptedDevice::wait(Millis time)
+{
+    const Millis end = clock.sinceLaunch() + time;
+    do
+        awaitAnswers();
+    while (clock.step(end));
+}
+
+void ScriptedDevice::resize(QSize size)
+{
+    const QSize before = surface.size();
+    surface.window().resize(size);
+    QCoreApplication::processEvents();
+    if ((before.width() < before.height()) != (size.width() < size.height()))
+        emit surface.orientationChanged();
+}
+
+void ScriptedDevice::awaitAnswers()
+{
+    // A request that outlasts the patience is left to the virtual clock, which times it out.
+    const auto isAwaited = [this] {
+        return !http.inFlight().isEmpty() && http.inFlight().last() > lastGivenUp_;
+    };
+    if (!isAwaited())
+        return;
+
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(patience_);
+    while (isAwaited() && patience.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (isAwaited())
+        lastGivenUp_ = http.inFlight().last();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool ScriptedDevice::eventFilter(QObject *, QEvent *event)
+{
+    // Nobody watches, so only a grab is worth a frame.
+    return event->type() == QEvent::UpdateRequest;
+}
+
+} // namespace pelorin::drive

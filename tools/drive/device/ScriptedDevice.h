@@ -1,0 +1,41 @@
+#pragma once
+
+#include "drive/device/DeviceOptions.h"
+#include "drive/device/VirtualClock.h"
+#include "platform/FrameClock.h"
+#include "platform/Http.h"
+#include "platform/Platform.h"
+#include "platform/Surface.h"
+
+namespace pelorin::drive {
+
+/// A whole device without a display: the real surface and HTTP client on a virtual clock, and a
+/// scripted form of every other service. It needs no app, so tests of one component use it too.
+class ScriptedDevice : private QObject
+{
+public:
+    explicit ScriptedDevice(const DeviceOptions &options = {});
+
+    Platform platform();
+
+    /// Moves the clock on. What falls due runs at its own moment, and its requests are answered then.
+    void wait(Millis time);
+    /// Runs all that is due now.
+    void settle() { wait(0ms); }
+    void setPatience(Millis patience) { patience_ = patience; }
+    void resize(QSize size);
+
+    VirtualClock clock;
+    FrameClock frames{clock};
+    HttpClient http{clock};
+    Surface surface;
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void awaitAnswers();
+
+    Millis patience_;
+    quint64 lastGivenUp_ = 0;
+};
+
+} // namespace pelorin::drive
