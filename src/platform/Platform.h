@@ -2,18 +2,30 @@
 
 namespace pelorin {
 
+class Battery;
+class Browser;
+class Clipboard;
 class Clock;
+class DeviceInfo;
 class FrameClock;
 class HttpClient;
+class Lifecycle;
 class Surface;
+struct BuildSettings;
 
 /// Everything that a device offers the app. Whoever fills it keeps the services alive for longer than
 /// the app. Only app/ sees the whole; each component is handed the services that it needs.
 struct Platform {
+    const BuildSettings &settings;
     Clock &clock;
     FrameClock &frames;
     HttpClient &http;
     Surface &surface;
+    DeviceInfo &info;
+    Lifecycle &lifecycle;
+    Battery &battery;
+    Clipboard &clipboard;
+    Browser &browser;
 };
 
 } // namespace pelorin

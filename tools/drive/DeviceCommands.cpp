@@ -12,12 +12,29 @@ void resize(Call &call)
     call.device.resize({int(width), int(height)});
 }
 
+void battery(Call &call)
+{
+    static const QHash<QString, BatteryState> states{
+        {"charging", BatteryState::Charging},
+        {"full", BatteryState::Full},
+        {"not charging", BatteryState::NotCharging},
+        {"not supported", BatteryState::NotSupported},
+    };
+    const double level = call.arguments.number();
+    call.device.battery.nextReading = {states.value(call.arguments.rest().trimmed(), BatteryState::Unknown),
+                                       level};
+}
+
 } // namespace
 
 std::vector<Command> deviceCommands()
 {
     return {
+        {"event activate", [](Call &call) { call.device.lifecycle.activate(); }},
+        {"event deactivate", [](Call &call) { call.device.lifecycle.deactivate(); }},
+        {"event exit", [](Call &call) { call.device.lifecycle.exit(); }},
         {"resize", resize},
+        {"battery", battery},
     };
 }
 

@@ -8,6 +8,8 @@ namespace {
 QJsonObject dispatch(Session &session, const QString &line)
 {
     static const auto tables = {userCommands(), deviceCommands()};
+    if (session.device.lifecycle.hasExited())
+        throw Refusal("the app has ended");
     for (const auto &table : tables) {
         for (const Command &command : table) {
             const QString name = QString::fromLatin1(command.name);
@@ -15,7 +17,7 @@ QJsonObject dispatch(Session &session, const QString &line)
                 continue;
             Call call{session, session.device, Arguments(line.mid(name.size() + 1))};
             command.run(call);
-            if (!session.ended)
+            if (!session.device.lifecycle.hasExited())
                 session.device.settle();
             return call.answer;
         }
@@ -44,7 +46,7 @@ QJsonObject Driver::run(const QString &line)
 
 bool Driver::hasEnded() const
 {
-    return session_->ended;
+    return session_->device.lifecycle.hasExited();
 }
 
 ScriptedDevice &Driver::device()

@@ -9,6 +9,7 @@ DriverOptions completed(DriverOptions options, const QTemporaryDir &scratch)
         options.dataDir = scratch.path();
     if (options.referenceHost.isEmpty())
         options.referenceHost = options.host;
+    options.device.settings = readBuildSettings({options.settingsFile, options.host, options.referenceHost});
     options.device.documentsDir = options.dataDir + "/documents";
     return options;
 }

@@ -17,7 +17,6 @@ struct Session {
     ScriptedDevice device;
     Hand hand{device};
     AppMain app;
-    bool ended = false;
 };
 
 /// The answer to `state`.

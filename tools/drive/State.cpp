@@ -6,6 +6,8 @@ QJsonObject stateOf(Session &session)
 {
     return {
         {"frameRate", session.device.frames.rate()},
+        {"clipboard", session.device.clipboard.text},
+        {"openedUrl", session.device.browser.openedUrl},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BuildSettings.h"
 #include "platform/Clock.h"
 
 #include <QSize>
@@ -13,6 +14,7 @@ void prepareHeadless();
 struct DeviceOptions {
     static constexpr int longestSide = 8192;
 
+    BuildSettings settings;
     QSize size{1080, 1920};
     int dpi = 480;
     int apiLevel = 28;

@@ -15,8 +15,10 @@ void prepareHeadless()
 }
 
 ScriptedDevice::ScriptedDevice(const DeviceOptions &options)
-    : clock(options.now, options.seed)
+    : settings(options.settings)
+    , clock(options.now, options.seed)
     , surface(options.size)
+    , info(options, surface)
     , patience_(options.patience)
 {
     surface.window().installEventFilter(this);
@@ -28,10 +30,16 @@ ScriptedDevice::ScriptedDevice(const DeviceOptions &options)
 Platform ScriptedDevice::platform()
 {
     return {
+        .settings = settings,
         .clock = clock,
         .frames = frames,
         .http = http,
         .surface = surface,
+        .info = info,
+        .lifecycle = lifecycle,
+        .battery = battery,
+        .clipboard = clipboard,
+        .browser = browser,
     };
 }
 
@@ -40,7 +48,7 @@ void ScriptedDevice::wait(Millis time)
     const Millis end = clock.sinceLaunch() + time;
     do
         awaitAnswers();
-    while (clock.step(end));
+    while (!lifecycle.hasExited() && clock.step(end));
 }
 
 void ScriptedDevice::resize(QSize size)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/device/DeviceOptions.h"
+#include "drive/device/ScriptedSystem.h"
 #include "drive/device/VirtualClock.h"
 #include "platform/FrameClock.h"
 #include "platform/Http.h"
@@ -25,10 +26,16 @@ public:
     void setPatience(Millis patience) { patience_ = patience; }
     void resize(QSize size);
 
+    BuildSettings settings;
     VirtualClock clock;
     FrameClock frames{clock};
     HttpClient http{clock};
     Surface surface;
+    ScriptedDeviceInfo info;
+    ScriptedLifecycle lifecycle{clock};
+    ScriptedBattery battery{clock};
+    ScriptedClipboard clipboard;
+    ScriptedBrowser browser;
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
