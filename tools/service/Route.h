@@ -1,0 +1,32 @@
+#pragma once
+
+namespace pelorin::standin {
+
+/// The requests that the service knows; docs/service.md describes them.
+enum class Route {
+    Unknown,
+    Root,
+    Configuration,
+    Login,
+    Logout,
+    SessionCheck,
+    Services,
+    Register,
+    PasswordReset,
+    DeleteAccount,
+    SocialAuthenticate,
+    CreateAccount,
+    CaptchaPage,
+    Position,
+    Static,
+    RegisterVessel,
+    AccountVessel,
+    VesselSearch,
+    GlobalSearch,
+    OverWater,
+    Tile,
+    OAuthAuthorize,
+    OAuthToken,
+};
+
+} // namespace pelorin::standin

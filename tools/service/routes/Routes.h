@@ -1,0 +1,22 @@
+#pragma once
+
+/// The table of routes, and the functions that serve them.
+
+#include "service/Backend.h"
+#include "service/Message.h"
+
+namespace pelorin::standin {
+
+/// Fills in the route and the arguments that the request's path names.
+void identify(Request &request);
+/// Throws Malformed.
+Answer dispatch(const Request &request, Backend &backend);
+
+QJsonObject defaultConfiguration(const QString &address);
+
+using Handler = Answer(const Request &request, Backend &backend);
+
+Handler serveRoot, serveConfiguration;
+Handler serveTile;
+
+} // namespace pelorin::standin
