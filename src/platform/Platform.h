@@ -10,6 +10,7 @@ class DeviceInfo;
 class FrameClock;
 class HttpClient;
 class Lifecycle;
+class Storage;
 class Surface;
 struct BuildSettings;
 
@@ -20,6 +21,7 @@ struct Platform {
     Clock &clock;
     FrameClock &frames;
     HttpClient &http;
+    Storage &storage;
     Surface &surface;
     DeviceInfo &info;
     Lifecycle &lifecycle;

@@ -10,6 +10,7 @@ DriverOptions completed(DriverOptions options, const QTemporaryDir &scratch)
     if (options.referenceHost.isEmpty())
         options.referenceHost = options.host;
     options.device.settings = readBuildSettings({options.settingsFile, options.host, options.referenceHost});
+    options.device.dataDir = options.dataDir;
     options.device.documentsDir = options.dataDir + "/documents";
     return options;
 }

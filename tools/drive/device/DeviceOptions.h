@@ -21,6 +21,8 @@ struct DeviceOptions {
     QString deviceId = "drive";
     /// Where the credential store keeps its entries; in memory when empty.
     QString secretsFile;
+    /// The folder of the option store; a temporary one when empty.
+    QString dataDir;
     QString documentsDir;
     QDateTime now = QDateTime::fromString("2024-03-05T09:00:00Z", Qt::ISODate);
     quint32 seed = 1;

@@ -17,6 +17,7 @@ void prepareHeadless()
 ScriptedDevice::ScriptedDevice(const DeviceOptions &options)
     : settings(options.settings)
     , clock(options.now, options.seed)
+    , storage(options.dataDir.isEmpty() ? scratch.path() : options.dataDir, Storage::Durability::Kill)
     , surface(options.size)
     , info(options, surface)
     , patience_(options.patience)
@@ -34,6 +35,7 @@ Platform ScriptedDevice::platform()
         .clock = clock,
         .frames = frames,
         .http = http,
+        .storage = storage,
         .surface = surface,
         .info = info,
         .lifecycle = lifecycle,

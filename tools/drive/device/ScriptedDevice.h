@@ -6,7 +6,10 @@
 #include "platform/FrameClock.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "platform/Storage.h"
 #include "platform/Surface.h"
+
+#include <QTemporaryDir>
 
 namespace pelorin::drive {
 
@@ -30,6 +33,8 @@ public:
     VirtualClock clock;
     FrameClock frames{clock};
     HttpClient http{clock};
+    QTemporaryDir scratch;
+    Storage storage;
     Surface surface;
     ScriptedDeviceInfo info;
     ScriptedLifecycle lifecycle{clock};
