@@ -155,7 +155,8 @@ Database &Storage::database()
 {
     if (!database_) {
         database_ = std::make_unique<Database>(path_);
-        database_->run(QString("PRAGMA synchronous = ") + (durability_ == Durability::Kill ? "OFF" : "FULL"));
+        database_->run(
+            QString("PRAGMA synchronous = %1").arg(durability_ == Durability::Kill ? u"OFF" : u"FULL"));
         database_->run("PRAGMA secure_delete = ON");
         database_->run("BEGIN");
         for (const char *statement : schema)
