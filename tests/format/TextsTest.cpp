@@ -1,0 +1,81 @@
+#include "format/Texts.h"
+#include "drive/device/ScriptedDevice.h"
+#include "format/Numbers.h"
+#include "support/Testing.h"
+
+#include <QJsonArray>
+
+#include <set>
+
+namespace pelorin {
+namespace {
+
+TEST(Numbers, AreWrittenShortestAndWithoutAnExponent)
+{
+    const std::pair<double, QString> cases[]{{2, "2"},
+                                             {-0.0, "0"},
+                                             {0.1 + 0.2, "0.30000000000000004"},
+                                             {0.00001, "0.00001"},
+                                             {1e9, "1000000000"},
+                                             {notANumber, "NaN"}};
+    for (const auto &[number, text] : cases)
+        EXPECT_EQ(numberToText(number), text);
+    EXPECT_EQ(addComma(1234567), "1,234,567");
+    EXPECT_EQ(fixDecimal(2.96), "3.0");
+    EXPECT_EQ(makeBigNumberPretty(999999), "1000k");
+    EXPECT_EQ(makeBigNumberPretty(123456789), "123.46M");
+}
+
+TEST(Numbers, RoundUpAndCutSafely)
+{
+    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    EXPECT_EQ(roundToDecimal(5.25, 1), 5.3);
+    const std::pair<double, int> cases[]{{-89.7, -89}, {notANumber, 0}, {1e300, 0}, {0x1p32 + 5, 5}};
+    for (const auto &[number, whole] : cases)
+        EXPECT_EQ(toInt32(number), whole);
+    std::vector<double> numbers{10, 2, 9, 1};
+    EXPECT_EQ(getMedian(numbers), 5.5);
+}
+
+TEST(Numbers, RandomOnesReachBothBoundsAndNoFurther)
+{
+    drive::ScriptedDevice device;
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(randomNumber(device.clock, 1, 3));
+    EXPECT_EQ(drawn, (std::set{1, 2, 3}));
+}
+
+TEST(Texts, OnlyAMissingOrMisshapenValueIsReplaced)
+{
+    EXPECT_EQ(replaceNull(QJsonValue::Undefined, "none"), "none");
+    EXPECT_EQ(replaceNull(QJsonArray{1}, "none"), "none");
+    EXPECT_EQ(replaceNull("", "none"), "");
+    EXPECT_EQ(replaceNull(12.5), "12.5");
+    EXPECT_EQ(replaceNullNumber({}), 0);
+    EXPECT_EQ(replaceNullNumber(" 12.5 "), 12.5);
+    EXPECT_TRUE(std::isnan(replaceNullNumber("abc")));
+    EXPECT_FALSE(toBoolean("TRUE", false));
+    EXPECT_FALSE(toBoolean("false"));
+    EXPECT_EQ(getIconMarkerPos("9"), 6);
+    EXPECT_EQ(getIconMarkerPos("yacht"), 4);
+    EXPECT_EQ(getIconMarkerPos(-1), 0);
+}
+
+TEST(Texts, TypedOnesAreTestedAndCleaned)
+{
+    for (const QString &good : QStringList{"ann@sea.example", "Ann@sea.org", "write to a@b.co today"})
+        EXPECT_TRUE(isValidEmail(good)) << qPrintable(good);
+    for (const QString &bad : QStringList{"ann@Sea.org", "ann@sea.ORG", "ann@sea", "ann@sea.o"})
+        EXPECT_FALSE(isValidEmail(bad)) << qPrintable(bad);
+    EXPECT_TRUE(isValidPassword("a1    "));
+    for (const QString &bad : QStringList{"abcdef", "123456", "abc12", "ééééé1"})
+        EXPECT_FALSE(isValidPassword(bad)) << qPrintable(bad);
+
+    EXPECT_EQ(replaceInvalidCharacters("L'Été, No. 2 (a-b)+"), "Lt No 2 (a-b)+");
+    EXPECT_EQ(showAsPassword("abc"), "•••");
+    EXPECT_EQ(titleCase("QUEEN  mary XCIX IIII"), "Queen  Mary XCIX Iiii");
+}
+
+} // namespace
+} // namespace pelorin
