@@ -1,16 +1,11 @@
 #include "app/AppMain.h"
 
-#include "platform/Surface.h"
-
 namespace pelorin {
 
 AppMain::AppMain(const Platform &platform)
-    : platform_(platform)
-{}
-
-void AppMain::myInit()
+    : platform(platform)
 {
-    platform_.surface.create("Stage", platform_.surface.root());
+    connect(&core.configuration, &Configuration::firstAnswered, this, &AppMain::initappAfterPermissions);
 }
 
 } // namespace pelorin

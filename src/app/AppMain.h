@@ -1,22 +1,46 @@
 #pragma once
 
+#include "app/CoreAssembly.h"
 #include "platform/Platform.h"
-
-#include <QObject>
 
 namespace pelorin {
 
 /// The one application object: it owns every component, connects them, and runs the start-up and
 /// lifecycle sequences.
+///
+/// Start-up has two halves. myInit() loads the options, measures the device and asks the service for its
+/// configuration; everything else is wired once that has been answered.
 class AppMain : public QObject
 {
 public:
     explicit AppMain(const Platform &platform);
 
     void myInit();
+    /// Saves, stops what runs, and ends the app a moment later.
+    void doExit();
+
+    const Platform platform;
+    CoreAssembly core{platform};
 
 private:
-    Platform platform_;
+    // StartUp.cpp
+    void initapp();
+    void initappAfterPermissions();
+    void prepareDevice();
+    void attachHandlers();
+    void startServices();
+    void showMainScreen();
+
+    // LifecycleHandlers.cpp
+    void attachLifecycle();
+    void onActivate();
+    void onDeactivate();
+    void onExit();
+    void doRefreshTimer();
+    /// The status bar is taken as last read, before it is read again.
+    void readInsetsStatusBarFirst();
+
+    Timer refreshTimer_{platform.clock};
 };
 
 } // namespace pelorin

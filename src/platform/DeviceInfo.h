@@ -74,6 +74,8 @@ public:
     virtual ScreenFacts screen() const = 0;
     virtual DeviceProperties properties() const = 0;
 
+    /// The least that the layout needs. A surface that the user can resize must not get smaller.
+    virtual void setLeastRoom(QSize) {}
     virtual void showStatusBar() {}
     virtual void setStatusBarColor(QRgb) {}
     virtual void setNavigationBarColor(QRgb) {}

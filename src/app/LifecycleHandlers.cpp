@@ -1,0 +1,67 @@
+// What AppMain does when the app comes to the front, goes to the background and ends. The order of the
+// calls is part of the app's behaviour.
+
+#include "app/AppMain.h"
+
+#include "platform/Lifecycle.h"
+
+namespace pelorin {
+namespace {
+
+constexpr Millis exitDelay = 100ms;
+
+} // namespace
+
+void AppMain::attachLifecycle()
+{
+    connect(&platform.lifecycle, &Lifecycle::exiting, this, &AppMain::onExit);
+    connect(&platform.lifecycle, &Lifecycle::deactivated, this, &AppMain::onDeactivate);
+    connect(&platform.lifecycle, &Lifecycle::activated, this, &AppMain::onActivate);
+}
+
+void AppMain::onActivate()
+{
+    core.activity.isactive = true;
+    if (core.identity.uniqueIdFromANE.isEmpty())
+        core.identity.getUniqueIdFromANE();
+    core.performance.checkBattery();
+    core.store.saveOptions();
+    core.configuration.checkVersionIfDeferred();
+    readInsetsStatusBarFirst();
+    core.store.setSaveOptionsInterval();
+}
+
+void AppMain::onDeactivate()
+{
+    core.store.saveOptions();
+    core.activity.isactive = false;
+    core.store.setSaveOptionsInterval();
+    core.activity.deactivatedTime = platform.clock.sinceLaunch();
+}
+
+void AppMain::onExit()
+{
+    core.store.saveOptionsEvenInBackground();
+}
+
+void AppMain::doExit()
+{
+    disconnect(&platform.lifecycle, &Lifecycle::exiting, this, &AppMain::onExit);
+    disconnect(&platform.lifecycle, &Lifecycle::deactivated, this, &AppMain::onDeactivate);
+    core.store.saveOptionsEvenInBackground();
+    platform.clock.after(exitDelay, this, [this] { platform.lifecycle.quit(); });
+}
+
+void AppMain::doRefreshTimer()
+{
+    core.performance.checkBattery();
+}
+
+void AppMain::readInsetsStatusBarFirst()
+{
+    core.measures.getStatusBarHeight();
+    core.measures.getMaxStatusBarHeight();
+    core.measures.getNavigationBarHeight();
+}
+
+} // namespace pelorin
