@@ -6,6 +6,7 @@ namespace pelorin::standin {
 enum class Route {
     Unknown,
     Root,
+    Page,
     Configuration,
     Login,
     Logout,

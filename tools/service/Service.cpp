@@ -16,6 +16,20 @@ QString Service::tileTemplate(int tileSize) const
     return address() + "/tiles/" + QString::number(tileSize) + "/TILES_Z/TILES_X/TILES_Y.png";
 }
 
+QJsonObject Service::settings() const
+{
+    return {
+        {"webHost", address()},
+        {"referenceHost", address()},
+        {"defaultTileUrl", tileTemplate()},
+        {"googleClientId", backend.provider.clientId},
+        {"googleClientSecret", backend.provider.clientSecret},
+        {"googleServerClientId", backend.provider.serverClientId},
+        {"googleAuthorizationUrl", address() + "/oauth/authorize"},
+        {"googleTokenUrl", address() + "/oauth/token"},
+    };
+}
+
 QList<Request> Service::requests(Route route) const
 {
     QList<Request> found = log_;

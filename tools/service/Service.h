@@ -23,6 +23,8 @@ public:
     QString address() const { return listener_.address(); }
     /// With the placeholders TILES_Z, TILES_X and TILES_Y.
     QString tileTemplate(int tileSize = 256) const;
+    /// The content of a settings file that ties the app to this service, its tiles and its OAuth provider.
+    QJsonObject settings() const;
 
     /// All that arrived, oldest first, however it was answered.
     const QList<Request> &requests() const { return log_; }

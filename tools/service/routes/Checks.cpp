@@ -17,7 +17,7 @@ bool matches(const QString &text, const char *pattern)
     return whole.match(text).hasMatch();
 }
 
-void requireFields(const Fields &fields, std::initializer_list<FieldRule> rules)
+void requireFields(const Fields &fields, const QList<FieldRule> &rules)
 {
     QStringList surplus = fields.names;
     for (const FieldRule &rule : rules) {
@@ -28,6 +28,41 @@ void requireFields(const Fields &fields, std::initializer_list<FieldRule> rules)
             require(rule.presence == FieldRule::Optional, name + " is missing");
     }
     require(surplus.isEmpty(), "unexpected " + surplus.join(", "));
+}
+
+void requireMembers(QJsonObject object, const QList<FieldRule> &texts, const QList<NumberRule> &numbers)
+{
+    require(!object.isEmpty(), "the body is not a JSON array of one object");
+    for (const NumberRule &rule : numbers) {
+        const QString name = QString::fromLatin1(rule.name);
+        const double number = object.take(name).toDouble(qQNaN());
+        require(number >= rule.least && number <= rule.most && (!rule.whole || number == std::trunc(number)),
+                name + " is not a fitting number");
+    }
+    Fields others{object.keys()};
+    for (const QString &name : std::as_const(others.names)) {
+        require(object[name].isString(), name + " is not a text");
+        others.values.append(object[name].toString());
+    }
+    requireFields(others, texts);
+}
+
+void requireCommonHeaders(const Request &request, bool due)
+{
+    constexpr FieldRule headers[] = {
+        {"X-Requested-With", "XMLHttpRequest"},
+        {"Vessel-Image", R"(33[0-9a-f]{32}\d\d)"},
+        {"Referer", "https?://.+"},
+        {"app", "vesk"},
+        {"version", R"(\d+(\.\d+)*)"},
+        {"is-mobile", "1"},
+        {"is-cb", "1"},
+    };
+    for (const FieldRule &header : headers) {
+        const QString name = QString::fromLatin1(header.name);
+        require(matches(request.header(name), header.pattern) == due,
+                due ? name + " is missing or malformed" : name + " does not belong here");
+    }
 }
 
 } // namespace pelorin::standin

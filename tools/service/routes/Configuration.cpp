@@ -21,11 +21,6 @@ QJsonObject defaultConfiguration(const QString &address)
     };
 }
 
-Answer serveRoot(const Request &request, Backend &)
-{
-    return {request.method == "HEAD" ? "" : "<h1>Quendrix stand-in</h1>"};
-}
-
 Answer serveConfiguration(const Request &request, Backend &backend)
 {
     const Fields &query = request.query;

@@ -1,4 +1,6 @@
+#include "service/Chart.h"
 #include "service/Tiles.h"
+#include "service/routes/Checks.h"
 #include "service/routes/Routes.h"
 
 #include <QBuffer>
@@ -16,6 +18,14 @@ Answer picture(const QImage &image)
 }
 
 } // namespace
+
+Answer serveOverWater(const Request &request, Backend &)
+{
+    const QStringList &given = request.arguments;
+    const Place centre{.latitude = given[1].toDouble(), .longitude = given[0].toDouble()};
+    require(std::abs(centre.latitude) <= 90 && std::abs(centre.longitude) <= 180, "no such place");
+    return picture(drawChart(centre, given[2].toInt(), {given[3].toInt(), given[4].toInt()}));
+}
 
 Answer serveTile(const Request &request, Backend &)
 {

@@ -16,7 +16,13 @@ QJsonObject defaultConfiguration(const QString &address);
 
 using Handler = Answer(const Request &request, Backend &backend);
 
-Handler serveRoot, serveConfiguration;
-Handler serveTile;
+Handler serveConfiguration;
+Handler servePage, serveCaptchaPage;
+Handler serveLogin, serveLogout, serveSessionCheck, serveServices, serveRegister, serveSocialAuthenticate,
+    serveCreateAccount, servePasswordReset, serveDeleteAccount;
+Handler servePosition, serveStatic;
+Handler serveRegisterVessel, serveAccountVessel, serveVesselSearch, serveGlobalSearch;
+Handler serveOverWater, serveTile;
+Handler serveOAuthAuthorize, serveOAuthToken;
 
 } // namespace pelorin::standin
