@@ -1,5 +1,6 @@
 #include "ui/tovakit/utils/scroll/TouchScroll.h"
 
+#include "format/Numbers.h"
 #include "platform/Surface.h"
 
 #include <QQuickItem>
@@ -20,7 +21,7 @@ double snapTarget(double position, double velocity, double step)
 {
     constexpr double slow = 10;
     constexpr double close = 5;
-    const double nearest = std::floor(position / step + 0.5) * step;
+    const double nearest = roundHalfUp(position / step) * step;
     if (std::abs(velocity) < slow || std::abs(position - nearest) < close)
         return nearest;
     return std::floor(position / step) * step + (velocity > 0 ? step : 0);
