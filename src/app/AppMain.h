@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CoreAssembly.h"
+#include "app/ReportingAssembly.h"
 #include "platform/Platform.h"
 
 namespace pelorin {
@@ -21,6 +22,7 @@ public:
 
     const Platform platform;
     CoreAssembly core{platform};
+    ReportingAssembly reporting{platform, core};
 
 private:
     // StartUp.cpp

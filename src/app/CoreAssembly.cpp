@@ -6,6 +6,7 @@ namespace pelorin {
 
 CoreAssembly::CoreAssembly(const Platform &platform)
     : store(platform.storage, platform.clock, [this] { return activity.isactive; })
+    , login(store, platform.credentials)
     , host(platform.settings, store)
     , measures({platform.info, platform.surface, store, global})
     , identity({platform.info, platform.settings, platform.clock, store, global})

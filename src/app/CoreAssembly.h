@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/Activity.h"
+#include "core/CarriedOptions.h"
 #include "core/Configuration.h"
 #include "core/DeviceMeasures.h"
 #include "core/Identity.h"
+#include "core/KnownPositions.h"
 #include "core/MapProviders.h"
 #include "core/OptionStore.h"
 #include "core/Performance.h"
+#include "core/StoredLogin.h"
 #include "core/WebHost.h"
 #include "qx/globals/Globals.h"
 
@@ -21,6 +24,9 @@ struct CoreAssembly {
     qx::Globals global;
     Activity activity;
     OptionStore store;
+    CarriedOptions carried{store};
+    KnownPositions positions{store};
+    StoredLogin login;
     WebHost host;
     DeviceMeasures measures;
     Identity identity;

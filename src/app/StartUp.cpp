@@ -60,6 +60,7 @@ void AppMain::attachHandlers()
 /// What goes on by itself: the silent login, the network check, keep-awake, the wizard, notifications.
 void AppMain::startServices()
 {
+    core.login.forgetUnlessRemembered();
     core.identity.getUniqueId();
     core.identity.getUniqueIdFromANE();
 }

@@ -1,11 +1,11 @@
 #include "core/MapProviders.h"
 
 #include "core/Stored.h"
+#include "format/Numbers.h"
 #include "platform/BuildSettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 
 namespace pelorin {
 namespace {
@@ -98,7 +98,7 @@ QJsonObject staticImage(const BuildSettings &settings, const QString &style, con
 void fillIn(QString &url, QLatin1String placeholder, double value)
 {
     if (const qsizetype at = url.indexOf(placeholder); at >= 0)
-        url.replace(at, placeholder.size(), QString::number(value, 'f', QLocale::FloatingPointShortest));
+        url.replace(at, placeholder.size(), numberToText(value));
 }
 
 } // namespace

@@ -6,6 +6,7 @@ class Battery;
 class Browser;
 class Clipboard;
 class Clock;
+class CredentialStore;
 class DeviceInfo;
 class FrameClock;
 class HttpClient;
@@ -22,6 +23,7 @@ struct Platform {
     FrameClock &frames;
     HttpClient &http;
     Storage &storage;
+    CredentialStore &credentials;
     Surface &surface;
     DeviceInfo &info;
     Lifecycle &lifecycle;

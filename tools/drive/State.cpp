@@ -1,6 +1,18 @@
 #include "drive/Session.h"
 
 namespace pelorin::drive {
+namespace {
+
+QJsonArray voyagesOf(const MyVoyages &voyages)
+{
+    QJsonArray list;
+    for (const VoyageRecord &voyage : voyages.myVoyagesList())
+        list.append(QJsonObject{
+            {"name", voyage.vname}, {"points", voyage.pointCount}, {"distance", voyage.distance}});
+    return list;
+}
+
+} // namespace
 
 QJsonObject stateOf(Session &session)
 {
@@ -8,6 +20,7 @@ QJsonObject stateOf(Session &session)
         {"started", session.app.core.activity.hasInit},
         {"frameRate", session.device.frames.rate()},
         {"clipboard", session.device.clipboard.text},
+        {"voyages", voyagesOf(session.app.reporting.voyages)},
         {"openedUrl", session.device.browser.openedUrl},
     };
 }

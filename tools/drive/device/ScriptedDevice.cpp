@@ -18,6 +18,7 @@ ScriptedDevice::ScriptedDevice(const DeviceOptions &options)
     : settings(options.settings)
     , clock(options.now, options.seed)
     , storage(options.dataDir.isEmpty() ? scratch.path() : options.dataDir, Storage::Durability::Kill)
+    , credentials(options.secretsFile)
     , surface(options.size)
     , info(options, surface)
     , patience_(options.patience)
@@ -36,6 +37,7 @@ Platform ScriptedDevice::platform()
         .frames = frames,
         .http = http,
         .storage = storage,
+        .credentials = credentials,
         .surface = surface,
         .info = info,
         .lifecycle = lifecycle,

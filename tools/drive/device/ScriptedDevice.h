@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/device/DeviceOptions.h"
+#include "drive/device/ScriptedCredentials.h"
 #include "drive/device/ScriptedSystem.h"
 #include "drive/device/VirtualClock.h"
 #include "platform/FrameClock.h"
@@ -35,6 +36,7 @@ public:
     HttpClient http{clock};
     QTemporaryDir scratch;
     Storage storage;
+    ScriptedCredentials credentials;
     Surface surface;
     ScriptedDeviceInfo info;
     ScriptedLifecycle lifecycle{clock};

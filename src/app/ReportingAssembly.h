@@ -1,0 +1,19 @@
+#pragma once
+
+#include "reporting/records/MyVessels.h"
+#include "reporting/records/MyVoyages.h"
+
+namespace pelorin {
+
+struct CoreAssembly;
+struct Platform;
+
+/// The components of reporting/, connected to each other.
+struct ReportingAssembly {
+    ReportingAssembly(const Platform &platform, CoreAssembly &core);
+
+    MyVessels vessels;
+    MyVoyages voyages;
+};
+
+} // namespace pelorin
