@@ -1,0 +1,90 @@
+#include "app/AppMain.h"
+#include "core/Build.h"
+#include "platform/linux/LinuxDevice.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <iostream>
+
+using namespace pelorin;
+
+namespace {
+
+bool hasDisplay()
+{
+    return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                qEnvironmentVariableIsEmpty);
+}
+
+/// What Qt must know before the application object is made.
+void prepareQt(bool withDisplay)
+{
+    QGuiApplication::setApplicationName("pelorin");
+    QGuiApplication::setApplicationDisplayName("Pelorin");
+    QGuiApplication::setApplicationVersion(build::currentVersion);
+    // For the web view, which is loaded much later.
+    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The artwork needs no shaders, and is mostly still: this way it runs on any machine.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Qt would abort before the command line has been answered.
+    if (!withDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+LinuxOptions readOptions()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Reports a boat's position to the Quendrix vessel-tracking service.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {"host", "The service's web host.", "URL"},
+        {"reference-host", "A public site that tells whether the internet works.", "URL"},
+        {"settings", "A file of hosts, keys and tokens; see docs/settings.md.", "FILE"},
+        {"data-dir", "The folder for vessels, voyages and options.", "DIR"},
+    });
+    parser.process(*qApp);
+
+    const QString dataDir = parser.value("data-dir");
+    return {
+        .settings = readBuildSettings(
+            {parser.value("settings"), parser.value("host"), parser.value("reference-host")}),
+        .dataDir =
+            dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir,
+    };
+}
+
+int run(const LinuxOptions &options)
+{
+    if (options.settings.webHost == BuildSettings().webHost)
+        std::cerr
+            << "pelorin: no service is set; name one with --host URL, or as webHost in --settings FILE\n";
+
+    LinuxDevice device(options);
+    AppMain app(device.platform());
+    app.myInit();
+    device.surface.window().show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool withDisplay = hasDisplay();
+    prepareQt(withDisplay);
+    const QGuiApplication application(argc, argv);
+    try {
+        const LinuxOptions options = readOptions();
+        if (!withDisplay)
+            throw std::runtime_error("there is no display; set DISPLAY or WAYLAND_DISPLAY");
+        return run(options);
+    } catch (const std::runtime_error &error) {
+        std::cerr << "pelorin: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,30 @@
+#include "platform/linux/LinuxDevice.h"
+
+#include <QQuickWindow>
+
+namespace pelorin {
+
+LinuxDevice::LinuxDevice(LinuxOptions given)
+    : options(std::move(given))
+    , info(surface.window())
+{}
+
+Platform LinuxDevice::platform()
+{
+    return {
+        .settings = options.settings,
+        .clock = clock,
+        .frames = frames,
+        .http = http,
+        .storage = storage,
+        .credentials = credentials,
+        .surface = surface,
+        .info = info,
+        .lifecycle = lifecycle,
+        .battery = battery,
+        .clipboard = clipboard,
+        .browser = browser,
+    };
+}
+
+} // namespace pelorin

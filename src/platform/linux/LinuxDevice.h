@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/BuildSettings.h"
+#include "platform/FrameClock.h"
+#include "platform/Http.h"
+#include "platform/Platform.h"
+#include "platform/Storage.h"
+#include "platform/Surface.h"
+#include "platform/linux/DataFolderLock.h"
+#include "platform/linux/Desktop.h"
+#include "platform/linux/Keyring.h"
+#include "platform/linux/LinuxDeviceInfo.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/linux/UPowerBattery.h"
+#include "platform/linux/WindowLifecycle.h"
+
+namespace pelorin {
+
+/// What the command line says about the device.
+struct LinuxOptions {
+    BuildSettings settings;
+    QString dataDir;
+};
+
+/// The real device: one of each service, and the window, which it leaves hidden.
+struct LinuxDevice {
+    /// Throws std::runtime_error, with one line for the user, when the options do not allow a launch.
+    explicit LinuxDevice(LinuxOptions given);
+
+    Platform platform();
+
+    const LinuxOptions options;
+    DataFolderLock lock{options.dataDir};
+    SystemClock clock;
+    FrameClock frames{clock};
+    HttpClient http{clock};
+    Storage storage{options.dataDir};
+    Keyring credentials{options.dataDir};
+    Surface surface{LinuxDeviceInfo::phoneWindow};
+    LinuxDeviceInfo info;
+    WindowLifecycle lifecycle{surface};
+    UPowerBattery battery;
+    DesktopClipboard clipboard;
+    DesktopBrowser browser;
+};
+
+} // namespace pelorin
