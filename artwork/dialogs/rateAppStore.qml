@@ -1,0 +1,5 @@
+import Pelorin
+
+StoreRatingDialog {
+    store: "the App Store"
+}

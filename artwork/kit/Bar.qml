@@ -1,0 +1,58 @@
+import QtQuick
+import Pelorin
+
+// The title bar of a window. Children stand at its right end, before the close button.
+Item {
+    id: bar
+
+    default property alias actions: more.data
+    property alias text: title.text
+    property alias titleName: title.objectName
+    property bool closable: true // holds `bClose`
+    property bool backable: false // holds `bBack`
+    property real radius: 0 // of the top corners
+
+    width: parent?.width ?? 0
+    height: Theme.barHeight
+
+    Box {
+        objectName: "barClip"
+        anchors.fill: parent
+        radius: bar.radius
+        color: Theme.bar
+
+        Box { anchors { fill: parent; topMargin: bar.height / 2 } color: Theme.bar }
+    }
+    IconButton {
+        id: back
+        objectName: bar.backable ? "bBack" : ""
+        height: bar.height
+        visible: bar.backable
+        text: "Back"
+        icon: "chevron-left"
+    }
+    Label {
+        id: title
+        objectName: "title_label"
+        x: back.visible ? back.width : Theme.gutter
+        width: more.x - x
+        height: bar.height
+        size: 17
+        strong: true
+        tone: "light"
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
+
+        Accessible.role: Accessible.Heading
+    }
+    Row { id: more; x: (close.visible ? close.x : bar.width - 2) - width; anchors.verticalCenter: parent.verticalCenter }
+    IconButton {
+        id: close
+        objectName: bar.closable ? "bClose" : ""
+        x: bar.width - width - 2
+        height: bar.height
+        visible: bar.closable
+        text: "Close"
+        icon: "x-lg"
+    }
+}

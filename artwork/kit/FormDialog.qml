@@ -1,0 +1,49 @@
+import QtQuick
+import Pelorin
+
+// A large dialog: a title bar, a scrolling column of children and a foot with buttons. It fills a phone,
+// and floats where there is more room.
+Item {
+    id: dialog
+
+    default property alias content: body.content
+    property alias buttons: foot.buttons
+    property alias actions: bar.actions
+    property alias title: bar.text
+    property alias titleName: bar.titleName
+    property alias closable: bar.closable
+    property alias backable: bar.backable
+    property bool titled: true // has a title bar
+    property alias spacing: body.spacing
+
+    readonly property int tallest: 740
+    readonly property bool floating: height > tallest
+
+    anchors.fill: parent
+
+    Box {
+        id: window
+        objectName: "bWindow"
+        anchors.centerIn: parent
+        width: dialog.floating ? Math.min(dialog.width - 2 * Theme.gap, 440) : dialog.width
+        height: Math.min(dialog.height, dialog.tallest)
+        radius: dialog.floating ? Theme.windowRadius : 0
+        color: Theme.panel
+
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
+
+        Item {
+            objectName: "scrollClip"
+            y: dialog.titled ? bar.height : 0
+            width: window.width
+            height: foot.y - y
+            clip: true
+
+            Stack { id: body; objectName: "scrollClipInside" }
+        }
+        Bar { id: bar; objectName: "fasaUp"; visible: dialog.titled; radius: window.radius }
+        BottomBar { id: foot }
+        BusyMark { objectName: "loadingClip"; anchors.centerIn: parent; visible: false }
+    }
+}

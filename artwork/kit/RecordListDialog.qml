@@ -1,0 +1,22 @@
+import QtQuick
+import Pelorin
+
+// A list of the user's own records, of which one is selected, with the buttons that act on it.
+CardDialog {
+    id: dialog
+
+    property alias empty: holder.data // an EmptyNotice
+
+    padding: 0
+    spacing: 0
+
+    Item {
+        id: holder
+        width: parent.width
+        height: 210
+
+        ListWindow { anchors.fill: parent }
+    }
+    Divider { visible: !dialog.split }
+    Gap { height: Theme.windowRadius; visible: dialog.split }
+}
