@@ -25,10 +25,11 @@ Item {
         id: window
 
         readonly property real pane: dialog.split ? (width - 64) / 2 : width - 2 * Theme.gutter
+        readonly property real stackedFoot: head.height + 42
 
         widest: dialog.split ? 600 : 360
         height: dialog.split ? Math.max(head.height + 48, foot.height + (dialog.closable ? 68 : 40))
-                             : foot.y + foot.height + (foot.height > 0 ? Theme.gutter : Theme.gap)
+                             : stackedFoot + foot.height + (foot.height > 0 ? Theme.gutter : Theme.gap)
         Accessible.name: dialog.title
 
         Column {
@@ -63,7 +64,7 @@ Item {
         Column {
             id: foot
             x: window.width - width - (dialog.split ? 20 : Theme.gutter)
-            y: dialog.split ? (window.height - height) / 2 + (dialog.closable ? 16 : 0) : head.y + head.height + 18
+            y: dialog.split ? (window.height - height) / 2 + (dialog.closable ? 16 : 0) : window.stackedFoot
             width: window.pane
             spacing: 12
 

@@ -6,9 +6,11 @@ CardDialog {
     id: dialog
 
     property alias empty: holder.data // an EmptyNotice
+    property alias tools: toolCells.data // lesser buttons, in one row above the others
 
     padding: 0
     spacing: 0
+    buttons: Cells { id: toolCells; stacked: dialog.split }
 
     Item {
         id: holder

@@ -119,9 +119,11 @@ View Surface::create(const QString &artwork, const View &parent, const QVariantM
 
 void Surface::setThemeProperty(const char *property, const QVariant &value)
 {
-    // Compiling any file of the artwork registers its types.
-    component("Stage");
-    engine_->singletonInstance<QObject *>(qmlTypeId("Pelorin", 1, 0, "Theme"))->setProperty(property, value);
+    if (!theme_) {
+        const std::unique_ptr<QObject> handle(component("themeHandle").create());
+        theme_ = handle->property("theme").value<QObject *>();
+    }
+    theme_->setProperty(property, value);
 }
 
 QUrl Surface::publishImage(const QString &name, const QImage &image)

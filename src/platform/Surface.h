@@ -89,7 +89,8 @@ private:
 
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
-    PublishedImages *images_; // the engine's
+    PublishedImages *images_;  // the engine's
+    QObject *theme_ = nullptr; // the engine's
     QHash<QString, QQmlComponent *> components_;
     QSize announcedSize_;
     QPointF pointer_;

@@ -8,14 +8,16 @@
 namespace pelorin {
 namespace {
 
-constexpr QSize screenShapes[] = {{360, 640}, {360, 780}, {640, 360}, {780, 360}, {336, 640}, {320, 512}, {640, 1024}};
+constexpr QSize screenShapes[] = {{360, 640}, {360, 780}, {640, 360}, {780, 360},
+                                  {336, 640}, {320, 512}, {640, 1024}};
 
 /// The files of the artwork below \a folder, as Surface::create() names them.
 QStringList drawings(const QString &folder = {})
 {
     const QString root = ":/Pelorin/";
     QStringList names;
-    for (QDirIterator file(root + folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+    for (QDirIterator file(root + folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         file.hasNext();)
         names.append(file.next().sliced(root.size()).chopped(qstrlen(".qml")));
     names.removeOne("Theme");
     return names;
