@@ -25,8 +25,7 @@ void prepareQt(bool withDisplay)
     QGuiApplication::setApplicationName("pelorin");
     QGuiApplication::setApplicationDisplayName("Pelorin");
     QGuiApplication::setApplicationVersion(build::currentVersion);
-    // For the web view, which is loaded much later.
-    QGuiApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    EngineWebView::prepare();
     // The artwork needs no shaders, and is mostly still: this way it runs on any machine.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

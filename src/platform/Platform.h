@@ -9,10 +9,12 @@ class Clock;
 class CredentialStore;
 class DeviceInfo;
 class FrameClock;
+class GoogleIdentity;
 class HttpClient;
 class Lifecycle;
 class Storage;
 class Surface;
+class WebView;
 struct BuildSettings;
 
 /// Everything that a device offers the app. Whoever fills it keeps the services alive for longer than
@@ -30,6 +32,8 @@ struct Platform {
     Battery &battery;
     Clipboard &clipboard;
     Browser &browser;
+    WebView &webView;
+    GoogleIdentity &google;
 };
 
 } // namespace pelorin

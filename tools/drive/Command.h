@@ -65,5 +65,7 @@ struct Command {
 std::vector<Command> userCommands();
 /// What happens to the device.
 std::vector<Command> deviceCommands();
+/// What happens in the web view and in Google's account chooser.
+std::vector<Command> signInCommands();
 
 } // namespace pelorin::drive

@@ -22,6 +22,7 @@ QJsonObject stateOf(Session &session)
         {"clipboard", session.device.clipboard.text},
         {"voyages", voyagesOf(session.app.reporting.voyages)},
         {"openedUrl", session.device.browser.openedUrl},
+        {"page", session.device.webView.url.toString(QUrl::FullyEncoded)},
     };
 }
 

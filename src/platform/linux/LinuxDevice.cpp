@@ -24,6 +24,8 @@ Platform LinuxDevice::platform()
         .battery = battery,
         .clipboard = clipboard,
         .browser = browser,
+        .webView = webView,
+        .google = google,
     };
 }
 

@@ -13,6 +13,8 @@
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/UPowerBattery.h"
 #include "platform/linux/WindowLifecycle.h"
+#include "platform/linux/web/EngineWebView.h"
+#include "platform/linux/web/OAuthIdentity.h"
 
 namespace pelorin {
 
@@ -42,6 +44,8 @@ struct LinuxDevice {
     UPowerBattery battery;
     DesktopClipboard clipboard;
     DesktopBrowser browser;
+    EngineWebView webView{clock, surface};
+    OAuthIdentity google{{options.settings, clock, browser, credentials}};
 };
 
 } // namespace pelorin

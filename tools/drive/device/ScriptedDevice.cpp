@@ -44,6 +44,8 @@ Platform ScriptedDevice::platform()
         .battery = battery,
         .clipboard = clipboard,
         .browser = browser,
+        .webView = webView,
+        .google = google,
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "drive/device/DeviceOptions.h"
 #include "drive/device/ScriptedCredentials.h"
+#include "drive/device/ScriptedSignIn.h"
 #include "drive/device/ScriptedSystem.h"
 #include "drive/device/VirtualClock.h"
 #include "platform/FrameClock.h"
@@ -43,6 +44,8 @@ public:
     ScriptedBattery battery{clock};
     ScriptedClipboard clipboard;
     ScriptedBrowser browser;
+    ScriptedWebView webView{clock};
+    ScriptedGoogleIdentity google{clock, settings};
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
