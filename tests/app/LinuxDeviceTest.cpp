@@ -1,0 +1,84 @@
+#include "platform/Surface.h"
+#include "platform/linux/LinuxDeviceInfo.h"
+#include "platform/linux/UPowerBattery.h"
+#include "platform/linux/WindowLifecycle.h"
+#include "support/PrivateBus.h"
+#include "support/RealTime.h"
+#include "support/Testing.h"
+
+#include <QQuickWindow>
+
+namespace pelorin {
+namespace {
+
+const QString upower = QStringLiteral("org.freedesktop.UPower");
+
+void showBattery(bool isPresent, uint state, double percent)
+{
+    const uint kind = 2;
+    PrivateBus::call(upower, "/org/freedesktop/UPower", "org.freedesktop.DBus.Mock.SetupDisplayDevice",
+                     {kind, state, percent, 0.0, 0.0, 0.0, 0LL, 0LL, isPresent, "", 1U});
+}
+
+TEST(UPowerBattery, ReadsTheDisplayDeviceAndNeverTakesAMissingBatteryForAnEmptyOne)
+{
+    PrivateBus bus;
+    UPowerBattery battery;
+    EXPECT_FALSE(battery.isSupported());
+    bus.mock(upower, "upower");
+    showBattery(false, 0, 0);
+    EXPECT_FALSE(battery.isSupported());
+
+    std::optional<BatteryReading> reading;
+    QObject::connect(&battery, &Battery::read, [&](BatteryReading arrived) { reading = arrived; });
+    using enum BatteryState;
+    for (const auto &[code, state] :
+         {std::pair{1U, Charging}, {2U, NotCharging}, {4U, Full}, {0U, Unknown}}) {
+        showBattery(true, code, 1);
+        reading.reset();
+        battery.requestReading();
+        ASSERT_TRUE(eventually([&] { return reading.has_value(); }));
+        EXPECT_EQ(reading->state, state);
+        EXPECT_EQ(reading->level, 0.01);
+    }
+    EXPECT_TRUE(battery.isSupported());
+}
+
+TEST(WindowLifecycle, BackMinimisesAndClosingExitsFromTheForeground)
+{
+    Surface surface(LinuxDeviceInfo::phoneWindow);
+    WindowLifecycle lifecycle(surface);
+    QString events;
+    QObject::connect(&lifecycle, &Lifecycle::activated, [&] { events += "front "; });
+    QObject::connect(&lifecycle, &Lifecycle::deactivated, [&] { events += "back "; });
+    QObject::connect(&lifecycle, &Lifecycle::exiting, [&] { events += "exit"; });
+    surface.window().show();
+    ASSERT_TRUE(eventually([&] { return surface.window().isActive(); }));
+
+    QWindow other;
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(eventually([&] { return other.isActive(); }));
+    EXPECT_EQ(events, "");
+
+    emit surface.backLeftToPlatform();
+    EXPECT_EQ(events, "back ");
+    lifecycle.bringToFront();
+    ASSERT_TRUE(eventually([&] { return events.contains("front"); }));
+    surface.window().close();
+    ASSERT_TRUE(eventually([&] { return events.endsWith("exit"); }));
+    EXPECT_EQ(events, "back front exit");
+}
+
+TEST(LinuxDeviceInfo, AWindowThatIsTooSmallForTheLayoutGrows)
+{
+    QWindow window;
+    window.resize(300, 500);
+    LinuxDeviceInfo info(window);
+    info.setLeastRoom({400, 400});
+    EXPECT_EQ(info.screen().fullScreenSize, QSize(400, 500));
+    EXPECT_EQ(window.minimumSize(), QSize(400, 400));
+}
+
+} // namespace
+} // namespace pelorin
