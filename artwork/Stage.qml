@@ -36,12 +36,16 @@ Item {
         size: 28
     }
 
+    Image { objectName: "blurmapbitmapOptions"; anchors.fill: parent; visible: false; cache: false }
     Rectangle { objectName: "blurClipOptionsBitmapContainer"; anchors.fill: parent; visible: false; color: Theme.dim }
     Item { objectName: "drawerLayer"; anchors.fill: parent }
 
     Image { objectName: "blurClipBitmapContainer"; anchors.fill: parent; visible: false; cache: false }
     Item {
         objectName: "messageClip"
+
+        property string segment: "off" // the id of the open dialog
+
         anchors.fill: parent
         visible: false
 

@@ -11,17 +11,20 @@ Item {
     property bool closable: true // holds `bClose`
     property bool backable: false // holds `bBack`
     property real radius: 0 // of the top corners
+    property bool plain: false // has no ground of its own
+
+    readonly property color ink: plain ? Theme.muted : Theme.light
 
     width: parent?.width ?? 0
     height: Theme.barHeight
 
-    Box {
+    Item {
         objectName: "barClip"
         anchors.fill: parent
-        radius: bar.radius
-        color: Theme.bar
+        visible: !bar.plain
 
-        Box { anchors { fill: parent; topMargin: bar.height / 2 } color: Theme.bar }
+        Box { anchors { fill: parent; bottomMargin: Theme.gap } radius: bar.radius; color: Theme.bar }
+        Box { anchors { fill: parent; topMargin: Theme.windowRadius } color: Theme.bar }
     }
     IconButton {
         id: back
@@ -30,6 +33,7 @@ Item {
         visible: bar.backable
         text: "Back"
         icon: "chevron-left"
+        color: bar.ink
     }
     Label {
         id: title
@@ -39,7 +43,7 @@ Item {
         height: bar.height
         size: 17
         strong: true
-        tone: "light"
+        tone: bar.plain ? "text" : "light"
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 14
 
@@ -54,5 +58,6 @@ Item {
         visible: bar.closable
         text: "Close"
         icon: "x-lg"
+        color: bar.ink
     }
 }

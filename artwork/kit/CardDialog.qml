@@ -12,7 +12,7 @@ Item {
     property alias closable: bar.closable
     property alias backable: bar.backable
     property alias spacing: body.spacing
-    property real padding: Theme.gutter // around the children
+    property real padding: Theme.gutter // beside and below the children
     property bool high: false // stays clear of a soft keyboard
 
     readonly property bool split: Theme.sideways && actions.children.length > 0
@@ -27,18 +27,18 @@ Item {
         height: Math.max(body.y + body.height + dialog.padding, actions.y + actions.height + Theme.gutter)
         Accessible.name: dialog.title
 
-        Bar { id: bar; objectName: "fasaUp"; radius: window.radius }
+        Bar { id: bar; objectName: "fasaUp"; y: 2; plain: true }
         Column {
             id: body
             x: dialog.padding
-            y: bar.height + dialog.padding
-            width: (dialog.split ? actions.x - Theme.gutter + dialog.padding : window.width) - 2 * dialog.padding
+            y: bar.y + bar.height + 2
+            width: (dialog.split ? actions.x - Theme.gutter : window.width - x) - x
             spacing: Theme.gap
         }
         Cells {
             id: actions
             x: window.width - width - Theme.gutter
-            y: (dialog.split ? bar.height : body.y + body.height) + (children.length > 0 ? Theme.gutter : 0)
+            y: dialog.split ? body.y : body.y + body.height + (children.length > 0 ? Theme.gutter : 0)
             width: dialog.split ? window.width * 0.3 : window.width - 2 * Theme.gutter
             stacked: true
         }

@@ -18,31 +18,36 @@ Item {
 
     readonly property int tallest: 740
     readonly property bool floating: height > tallest
+    readonly property real radius: floating ? Theme.windowRadius : 0
 
     anchors.fill: parent
 
-    Box {
+    Item {
         id: window
         objectName: "bWindow"
         anchors.centerIn: parent
         width: dialog.floating ? Math.min(dialog.width - 2 * Theme.gap, 440) : dialog.width
         height: Math.min(dialog.height, dialog.tallest)
-        radius: dialog.floating ? Theme.windowRadius : 0
-        color: Theme.panel
 
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.title
 
+        // It starts under the bar, or it would show as a fringe around the bar's corners.
+        Box {
+            anchors { fill: parent; topMargin: dialog.titled ? Theme.gutter : 0 }
+            radius: dialog.radius
+            color: Theme.panel
+        }
         Item {
             objectName: "scrollClip"
             y: dialog.titled ? bar.height : 0
             width: window.width
-            height: foot.y - y
+            height: foot.y - y - (foot.filled ? 0 : dialog.radius / 2)
             clip: true
 
             Stack { id: body; objectName: "scrollClipInside" }
         }
-        Bar { id: bar; objectName: "fasaUp"; visible: dialog.titled; radius: window.radius }
+        Bar { id: bar; objectName: "fasaUp"; visible: dialog.titled; radius: dialog.radius }
         BottomBar { id: foot }
         BusyMark { objectName: "loadingClip"; anchors.centerIn: parent; visible: false }
     }

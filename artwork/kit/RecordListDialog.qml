@@ -8,10 +8,11 @@ CardDialog {
     property alias empty: holder.data // an EmptyNotice
     property alias tools: toolCells.data // lesser buttons, in one row above the others
 
-    padding: 0
+    padding: split ? Theme.gutter : 0
     spacing: 0
     buttons: Cells { id: toolCells; stacked: dialog.split }
 
+    Divider {}
     Item {
         id: holder
         width: parent.width
@@ -19,6 +20,5 @@ CardDialog {
 
         ListWindow { anchors.fill: parent }
     }
-    Divider { visible: !dialog.split }
-    Gap { height: Theme.windowRadius; visible: dialog.split }
+    Divider {}
 }

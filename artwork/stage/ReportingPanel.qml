@@ -12,16 +12,17 @@ Room {
     readonly property real middle: Theme.stageHeight / 2 - y
 
     Dial {
-        x: Theme.sideways ? panel.width * 0.27 - width / 2 : (panel.width - width) / 2
+        x: Theme.sideways ? panel.width / 2 - 52 - width : (panel.width - width) / 2
         y: Theme.sideways ? (panel.height - 40 - height) / 2 : panel.middle - height - 4
-        width: Math.min(Theme.sideways ? panel.height - 130 : panel.middle - 56, Math.max(200, panel.width * 0.4), 260)
+        width: Theme.sideways ? Math.min(panel.height - 130, panel.width / 2 - 100)
+                              : Math.min(panel.middle - 56, Math.max(200, panel.width * 0.4), 260)
         live: panel.sending
         progress: panel.progress
     }
     Column {
-        x: Theme.sideways ? panel.width / 2 : (panel.width - width) / 2
+        x: Theme.sideways ? panel.width / 2 + 56 : (panel.width - width) / 2
         y: Theme.sideways ? (panel.height - 40 - height) / 2 : panel.middle + 22
-        width: Math.min(Theme.sideways ? panel.width / 2 - 32 : panel.width - 48, 320)
+        width: Math.min(Theme.sideways ? panel.width / 2 - 76 : panel.width - 48, 320)
         spacing: 6
 
         Paragraph {

@@ -12,28 +12,33 @@ Item {
 
     x: Theme.insetLeft + (Theme.roomWidth - width) / 2
     y: (Theme.stageHeight - height) / 2
-    width: failed ? 204 : 56
-    height: failed ? Theme.reach : 56
+    width: !failed ? 56 : Theme.sideways ? 96 : 204
+    height: !failed ? 56 : Theme.sideways ? 88 : Theme.reach
 
     BusyMark { objectName: "loadingclip"; visible: !indicator.failed; opacity: 0.4 + 0.6 * indicator.progress }
     Box {
         anchors.fill: parent
         visible: indicator.failed
-        radius: height / 2
+        radius: Theme.reach / 2
         color: Theme.danger
 
-        Label {
-            x: 20
-            height: parent.height
+        Paragraph {
+            x: Theme.sideways ? 0 : 12
+            y: parent.height - height
+            width: Theme.sideways ? parent.width : refresh.x - x
+            height: Theme.sideways ? 56 : parent.height
+            centered: true
+            lineHeight: 1
             text: indicator.segment === "error" ? "Connection failed" : "Please try again"
-            size: 15
+            size: Theme.sideways ? 14 : 15
             strong: true
             tone: "light"
         }
         IconButton {
+            id: refresh
             objectName: "bRefresh"
-            anchors.right: parent.right
-            height: parent.height
+            x: (parent.width - width) / (Theme.sideways ? 2 : 1)
+            height: Theme.reach
             text: "Try again"
             icon: "arrow-clockwise"
         }

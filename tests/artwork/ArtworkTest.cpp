@@ -10,6 +10,8 @@ namespace {
 
 constexpr QSize screenShapes[] = {{360, 640}, {360, 780}, {640, 360}, {780, 360},
                                   {336, 640}, {320, 512}, {640, 1024}};
+/// A window that is too high shrinks; below this its controls get too small.
+constexpr double smallestScale = 0.85;
 
 /// The files of the artwork below \a folder, as Surface::create() names them.
 QStringList drawings(const QString &folder = {})
@@ -23,7 +25,7 @@ QStringList drawings(const QString &folder = {})
     return names;
 }
 
-/// Everything visible below \a view, and whether it stands in a scrolling window.
+/// A visible view, and whether it stands in a scrolling window.
 struct Shown {
     View view;
     bool scrolls = false;
@@ -68,6 +70,8 @@ QStringList faultsOf(const View &dialog, const QRectF &stage)
     QList<Shown> shown;
     collect(dialog, false, shown);
     QStringList faults;
+    if (const View window = dialog["bWindow"]; window && window.item()->scale() < smallestScale)
+        faults.append("too high for the room");
     QList<View> controls;
     for (const auto &[view, scrolls] : shown) {
         const bool label = view.item()->inherits("QQuickText") && !view.text().isEmpty();
