@@ -3,8 +3,8 @@ import Pelorin
 
 // Says that work is going on. The app turns its `rotation`.
 Item {
-    width: 56
-    height: 56
+    width: 48
+    height: 48
 
     Accessible.role: Accessible.Indicator
     Accessible.name: "Working"

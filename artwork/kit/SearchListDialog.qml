@@ -7,8 +7,9 @@ Item {
 
     property alias buttons: foot.buttons
     property alias placeholder: entry.placeholder
-    property alias emptyText: nothing.text
-    property alias hint: prompt.text // said while there is neither a row nor a typed text
+    // What a list without rows says, before and after the user has typed.
+    property string hint: "Type a name to search."
+    property string emptyText: "Nothing found. Check the spelling."
     property bool backable: false
 
     anchors.fill: parent
@@ -23,7 +24,6 @@ Item {
         Accessible.name: dialog.placeholder
 
         Item {
-            id: mask
             objectName: "maskClip"
             y: header.height
             width: window.width
@@ -50,29 +50,28 @@ Item {
                 placeholder: "Search"
             }
             IconButton { id: close; objectName: "bClose"; x: header.width - 50; height: header.height; text: "Close"; icon: "x-lg" }
-            Item {
+            Icon {
                 id: search
-                objectName: "iconClip"
+                objectName: "iconClip" // shown while nothing is typed
 
                 property string segment: "search" // "empty" while the list has no rows
 
-                anchors.fill: parent
-
-                Icon { x: close.x - 30; y: 17; name: "search"; size: 16; color: Theme.faint }
-                Item {
-                    y: header.height + (Theme.sideways ? 8 : 40)
-                    width: parent.width
-                    height: 130
-
-                    EmptyNotice { id: prompt; visible: search.segment === "empty" && !nothing.visible; icon: "search"; text: "Type a name to search" }
-                }
+                x: close.x - 30
+                y: 17
+                name: "search"
+                size: 16
+                color: segment === "empty" ? Theme.accent : Theme.faint
             }
             Item {
                 y: header.height + (Theme.sideways ? 8 : 40)
                 width: parent.width
                 height: 130
 
-                EmptyNotice { id: nothing; objectName: "noAssetsClip"; icon: "binoculars"; text: "Nothing found. Check the spelling." }
+                EmptyNotice {
+                    objectName: "noAssetsClip"
+                    icon: search.visible ? "search" : "binoculars"
+                    text: search.visible ? dialog.hint : dialog.emptyText
+                }
             }
         }
         BottomBar { id: foot }

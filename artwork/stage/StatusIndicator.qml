@@ -12,8 +12,8 @@ Item {
 
     x: Theme.insetLeft + (Theme.roomWidth - width) / 2
     y: (Theme.stageHeight - height) / 2
-    width: !failed ? 56 : Theme.sideways ? 96 : 204
-    height: !failed ? 56 : Theme.sideways ? 88 : Theme.reach
+    width: !failed ? 48 : Theme.sideways ? 96 : 204
+    height: !failed ? 48 : Theme.sideways ? 88 : Theme.reach
 
     BusyMark { objectName: "loadingclip"; visible: !indicator.failed; opacity: 0.4 + 0.6 * indicator.progress }
     Box {
