@@ -37,12 +37,14 @@ Item {
     }
 
     Image { objectName: "blurmapbitmapOptions"; anchors.fill: parent; visible: false; cache: false }
+    Image { objectName: "blurmapbitmapOptions"; anchors.fill: parent; visible: false; cache: false }
     Rectangle { objectName: "blurClipOptionsBitmapContainer"; anchors.fill: parent; visible: false; color: Theme.dim }
     Item { objectName: "drawerLayer"; anchors.fill: parent }
 
     Image { objectName: "blurClipBitmapContainer"; anchors.fill: parent; visible: false; cache: false }
     Item {
         objectName: "messageClip"
+        property string segment: "off" // the open dialog's id
 
         property string segment: "off" // the id of the open dialog
 

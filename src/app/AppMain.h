@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/CoreAssembly.h"
+#include "app/DialogsAssembly.h"
 #include "app/ReportingAssembly.h"
+#include "app/UiAssembly.h"
 #include "platform/Platform.h"
 
 namespace pelorin {
@@ -19,9 +21,13 @@ public:
     void myInit();
     /// Saves, stops what runs, and ends the app a moment later.
     void doExit();
+    /// Asks the user whether to end the app.
+    void doExitMessage() { dialogs.view.showMessage("exit"); }
 
     const Platform platform;
     CoreAssembly core{platform};
+    UiAssembly ui{platform, core};
+    DialogsAssembly dialogs{platform, core, ui};
     ReportingAssembly reporting{platform, core};
 
 private:

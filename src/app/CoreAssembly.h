@@ -10,6 +10,7 @@
 #include "core/OptionStore.h"
 #include "core/Performance.h"
 #include "core/StoredLogin.h"
+#include "core/UnitOptions.h"
 #include "core/WebHost.h"
 #include "qx/globals/Globals.h"
 
@@ -27,6 +28,7 @@ struct CoreAssembly {
     CarriedOptions carried{store};
     KnownPositions positions{store};
     StoredLogin login;
+    UnitOptions units{store};
     WebHost host;
     DeviceMeasures measures;
     Identity identity;

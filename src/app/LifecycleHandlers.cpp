@@ -9,6 +9,7 @@ namespace pelorin {
 namespace {
 
 constexpr Millis exitDelay = 100ms;
+constexpr Millis themeCheckDelay = 1s;
 
 } // namespace
 
@@ -24,6 +25,8 @@ void AppMain::onActivate()
     core.activity.isactive = true;
     if (core.identity.uniqueIdFromANE.isEmpty())
         core.identity.getUniqueIdFromANE();
+    platform.clock.after(themeCheckDelay, this, [this] { ui.theme.checkAndFixThemeifAuto(); });
+    ui.governor.setFPSworking();
     core.performance.checkBattery();
     core.store.saveOptions();
     core.configuration.checkVersionIfDeferred();
@@ -36,6 +39,7 @@ void AppMain::onDeactivate()
     core.store.saveOptions();
     core.activity.isactive = false;
     core.store.setSaveOptionsInterval();
+    ui.governor.setFPSbackground(false);
     core.activity.deactivatedTime = platform.clock.sinceLaunch();
 }
 
@@ -54,6 +58,7 @@ void AppMain::doExit()
 
 void AppMain::doRefreshTimer()
 {
+    ui.theme.checkFixNightDay();
     core.performance.checkBattery();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/AppMain.h"
 
-#include "platform/Surface.h"
+#include "platform/Http.h"
 
 namespace pelorin {
 namespace {
@@ -13,7 +13,6 @@ constexpr Millis refreshPeriod = 61s;
 
 void AppMain::myInit()
 {
-    platform.surface.create("Stage", platform.surface.root());
     core.measures.fixStatusBarColor(false);
     initapp();
 }
@@ -22,6 +21,8 @@ void AppMain::initapp()
 {
     core.store.loadOptions();
     core.store.checkInitOptions();
+    ui.layout.start();
+    ui.indicator.showLoadingClip(Loading::Loading);
     platform.http.setCookiesByDefault(false);
     core.measures.getDeviceInches();
     core.measures.calculateYearClass();
@@ -32,6 +33,7 @@ void AppMain::initapp()
 
 void AppMain::initappAfterPermissions()
 {
+    ui.governor.setFPSworking();
     prepareDevice();
     attachHandlers();
     startServices();
@@ -46,13 +48,16 @@ void AppMain::prepareDevice()
     core.identity.getHeaders();
     core.measures.readInsets();
     core.measures.getDeviceAPILevel();
+    ui.theme.applyAtStartUp();
     core.performance.initBattery();
 }
 
 /// From here on the app answers to touch, the lifecycle, keys and its two timers.
 void AppMain::attachHandlers()
 {
+    ui.router.addMainHandlers();
     attachLifecycle();
+    dialogs.keys.start();
     core.store.setSaveOptionsInterval();
     refreshTimer_.startRepeating(refreshPeriod, [this] { doRefreshTimer(); });
 }
@@ -68,8 +73,10 @@ void AppMain::startServices()
 /// The bar colours and the layout; the main screen's controls appear.
 void AppMain::showMainScreen()
 {
-    core.measures.fixStatusBarColor(false);
+    ui.theme.fixBarColors();
+    ui.layout.reloadMap();
     core.activity.hasInit = true;
+    ui.layout.fixUpButtons();
 }
 
 } // namespace pelorin

@@ -12,6 +12,8 @@ public:
 
     Clock &clock() const { return clock_; }
 
+    /// Something listens.
+    bool isTicking() const { return timer_.isActive(); }
     double rate() const { return rate_; }
     /// Frames per second; takes effect from the next frame, which is timed anew.
     void setRate(double rate);

@@ -148,7 +148,7 @@ QImage Surface::grab() const
 
 void Surface::clearFocus()
 {
-    if (QQuickItem *focused = window_->activeFocusItem(); focused && focused != window_->contentItem())
+    if (QQuickItem *focused = window_->contentItem()->scopedFocusItem())
         focused->setFocus(false);
 }
 

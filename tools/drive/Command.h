@@ -67,5 +67,7 @@ std::vector<Command> userCommands();
 std::vector<Command> deviceCommands();
 /// What happens in the web view and in Google's account chooser.
 std::vector<Command> signInCommands();
+/// Short cuts to what no control leads to.
+std::vector<Command> openCommands();
 
 } // namespace pelorin::drive

@@ -18,6 +18,11 @@ QJsonObject stateOf(Session &session)
 {
     return {
         {"started", session.app.core.activity.hasInit},
+        {"dialog", session.app.dialogs.view.pos()},
+        {"picker", session.app.ui.picker.scrollListType()},
+        {"toast", session.app.ui.toast.text()},
+        {"indicator", session.app.ui.stage.loadingclip.segment()},
+        {"panel", session.app.ui.stage.veskClip.segment()},
         {"frameRate", session.device.frames.rate()},
         {"clipboard", session.device.clipboard.text},
         {"voyages", voyagesOf(session.app.reporting.voyages)},

@@ -1,0 +1,105 @@
+#include "drive/device/Hand.h"
+#include "support/Scenario.h"
+
+namespace pelorin {
+namespace {
+
+struct DialogTest : Scenario {
+    double opacity(const QString &path) { return run("view " + path).value("opacity").toDouble(); }
+    QPointF centre(const QString &path) { return hand().find(path).surfaceRect().center(); }
+};
+
+TEST_F(DialogTest, FadesInAfterItsBackdropAndClosesAfterTheFlash)
+{
+    launch();
+    run("open dialog update");
+    wait(190ms);
+    EXPECT_GT(opacity("blurClipBitmapContainer"), 0.5);
+    EXPECT_EQ(opacity("messageClip"), 0);
+    wait(730ms);
+    EXPECT_EQ(opacity("messageClip"), 1);
+
+    run("tap bUpdatelater");
+    EXPECT_TRUE(isVisible("bUpdatelater.tapclip"));
+    wait(199ms);
+    EXPECT_EQ(dialog(), "update");
+    wait(1ms);
+    EXPECT_EQ(dialog(), "off");
+    EXPECT_TRUE(isVisible("blurClipBitmapContainer"));
+    wait(720ms);
+    EXPECT_FALSE(isVisible("blurClipBitmapContainer"));
+}
+
+TEST_F(DialogTest, KeepsABackdropThatWasStillFadingOut)
+{
+    launch();
+    run("open dialog update");
+    back();
+    run("open dialog time");
+    wait(900ms);
+    EXPECT_TRUE(isVisible("blurClipBitmapContainer"));
+    EXPECT_EQ(opacity("blurClipBitmapContainer"), 1);
+}
+
+TEST_F(DialogTest, IsModal)
+{
+    launch();
+    const QPointF settings = centre("bSetup");
+    run("open dialog mustupdate");
+    hand().tap(settings);
+    EXPECT_FALSE(isVisible("bSetup.tapclip"));
+    wait(250ms);
+    EXPECT_EQ(dialog(), "mustupdate");
+}
+
+TEST_F(DialogTest, EconomyToastTakesATapBeforeTheDimmedDialogDoes)
+{
+    launch();
+    run("battery 0.1 not charging");
+    run("event activate");
+    ASSERT_EQ(toast(), "Economy mode activated");
+    run("open dialog nogps");
+    EXPECT_TRUE(isVisible("messageClip.back"));
+    EXPECT_FALSE(isVisible("blurClipBitmapContainer"));
+
+    tap("bOK");
+    EXPECT_EQ(toast(), "");
+    EXPECT_EQ(dialog(), "nogps");
+    tap("bOK");
+    EXPECT_EQ(dialog(), "off");
+}
+
+TEST_F(DialogTest, BackClosesADialogAndIsThenLeftToThePlatform)
+{
+    launch();
+    int leftToPlatform = 0;
+    QObject::connect(&device().surface, &Surface::backLeftToPlatform, [&] { ++leftToPlatform; });
+    run("open dialog rateus");
+    back();
+    EXPECT_EQ(dialog(), "off");
+    EXPECT_EQ(leftToPlatform, 0);
+
+    run("open dialog mustupdate");
+    back();
+    EXPECT_EQ(dialog(), "mustupdate");
+    EXPECT_EQ(leftToPlatform, 1);
+}
+
+TEST_F(DialogTest, StillAnswersAfterARotationAndItsChoiceIsKept)
+{
+    launch();
+    run("open dialog time");
+    EXPECT_EQ(segment("bDefault"), "on");
+    run("resize 1920 1080");
+    EXPECT_NEAR(centre("bWindow").x(), 960, 2);
+    tap("bUTC");
+    EXPECT_EQ(dialog(), "off");
+
+    relaunch();
+    run("open dialog time");
+    EXPECT_EQ(segment("bDefault"), "off");
+    EXPECT_EQ(segment("bUTC"), "on");
+}
+
+} // namespace
+} // namespace pelorin

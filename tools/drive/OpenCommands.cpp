@@ -1,0 +1,40 @@
+#include "drive/Command.h"
+
+namespace pelorin::drive {
+namespace {
+
+/// The dialogs that are filled by the operation that opens them. Every other one is simply shown.
+const std::map<QString, void (*)(AppMain &)> openers{
+    {"exit", [](AppMain &app) { app.doExitMessage(); }},
+};
+
+void openDialog(Call &call)
+{
+    const QString id = call.arguments.word();
+    AppMain &app = call.session.app;
+    if (!app.dialogs.view.definedIds().contains(id))
+        throw Refusal("no dialog has the id " + id);
+    if (const auto opener = openers.find(id); opener != openers.end())
+        opener->second(app);
+    else
+        app.dialogs.view.showMessage(id);
+}
+
+void openTheme(Call &call)
+{
+    Theme &theme = call.session.app.ui.theme;
+    theme.mapview = call.arguments.choice<MapView>({{"day", MapView::Day}, {"night", MapView::Night}});
+    theme.setTheme();
+}
+
+} // namespace
+
+std::vector<Command> openCommands()
+{
+    return {
+        {"open dialog", openDialog},
+        {"open theme", openTheme},
+    };
+}
+
+} // namespace pelorin::drive
