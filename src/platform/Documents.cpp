@@ -1,0 +1,49 @@
+#include "platform/Documents.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace pelorin {
+namespace {
+
+/// In bytes. File systems take 255, and the file that is written first has a longer name.
+constexpr qsizetype longestName = 240;
+constexpr qsizetype longestEnding = 8;
+
+/// By the rules of the memory cards and shares that a documents folder may be on.
+QString withoutForbidden(const QString &name)
+{
+    static const QRegularExpression forbidden(R"([\x00-\x1f\x7f/\\:*?"<>|])");
+    // The round trip replaces halves of surrogate pairs, on which the expression would not run.
+    return QString::fromUtf8(name.toUtf8()).replace(forbidden, "_");
+}
+
+QString shortened(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString ending = dot > 0 && name.size() - dot <= longestEnding ? name.mid(dot) : QString();
+    QString stem = name.chopped(ending.size()).left(longestName);
+    while ((stem + ending).toUtf8().size() > longestName || !stem.isValidUtf16())
+        stem.chop(1);
+    return stem + ending;
+}
+
+} // namespace
+
+Documents::Documents(QString folder)
+    : folder_(std::move(folder))
+{}
+
+std::optional<QString> Documents::write(const QString &name, const QByteArray &content) const
+{
+    if (folder_.isEmpty() || !QDir().mkpath(folder_))
+        return std::nullopt;
+    const QString fileName = shortened(withoutForbidden(name));
+    QSaveFile file(QDir(folder_).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        return std::nullopt;
+    return fileName;
+}
+
+} // namespace pelorin
