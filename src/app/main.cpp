@@ -3,6 +3,7 @@
 #include "platform/linux/LinuxDevice.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -34,6 +35,16 @@ void prepareQt(bool withDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+LocationSource readLocationSource(const QString &text)
+{
+    const auto source = LocationSource::parse(text);
+    if (!source)
+        throw std::runtime_error("--location takes " + QString(LocationSource::syntax).toStdString());
+    if (source->kind == LocationSource::Kind::Replay && !QFile(source->place).open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + source->place.toStdString());
+    return *source;
+}
+
 LinuxOptions readOptions()
 {
     QCommandLineParser parser;
@@ -45,6 +56,8 @@ LinuxOptions readOptions()
         {"reference-host", "A public site that tells whether the internet works.", "URL"},
         {"settings", "A file of hosts, keys and tokens; see docs/settings.md.", "FILE"},
         {"data-dir", "The folder for vessels, voyages and options.", "DIR"},
+        {"location", QString("Where the position comes from: %1.").arg(LocationSource::syntax), "SOURCE",
+         "geoclue"},
     });
     parser.process(*qApp);
 
@@ -54,6 +67,7 @@ LinuxOptions readOptions()
             {parser.value("settings"), parser.value("host"), parser.value("reference-host")}),
         .dataDir =
             dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir,
+        .location = readLocationSource(parser.value("location")),
     };
 }
 

@@ -38,14 +38,16 @@ struct NotificationSetup {
 };
 
 struct Notification {
+    static constexpr int ordinaryPriority = 3;
+
     int id = 0;
     /// Also the alert text.
     QString title;
     /// Plain text, shown whole.
     QString body;
     Millis delay{};
-    /// 3 is ordinary; anything higher is urgent.
-    int priority = 3;
+    /// Anything above the ordinary is urgent.
+    int priority = ordinaryPriority;
     QString sound;
     bool vibrates = false;
     bool lights = false;

@@ -47,7 +47,8 @@ void LocationService::deliverWhereDue(const LocationUpdate &update, Millis now)
     });
 }
 
-void LocationService::deliver(const LocationUpdate &update, const std::function<bool(LocationReader &)> &takes)
+void LocationService::deliver(const LocationUpdate &update,
+                              const std::function<bool(LocationReader &)> &takes)
 {
     // A handler may make and destroy readers, its own among them.
     const QList<QPointer<LocationReader>> readers(readers_.begin(), readers_.end());

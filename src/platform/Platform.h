@@ -2,18 +2,26 @@
 
 namespace pelorin {
 
+class Alarms;
 class Battery;
 class Browser;
 class Clipboard;
 class Clock;
 class CredentialStore;
 class DeviceInfo;
+class DeviceModes;
+class Documents;
 class FrameClock;
 class GoogleIdentity;
 class HttpClient;
 class Lifecycle;
+class LocalNotifications;
+class LocationService;
+class NetworkMonitor;
+class Permissions;
 class Storage;
 class Surface;
+class WakeLock;
 class WebView;
 struct BuildSettings;
 
@@ -34,6 +42,14 @@ struct Platform {
     Browser &browser;
     WebView &webView;
     GoogleIdentity &google;
+    Permissions &permissions;
+    LocationService &location;
+    LocalNotifications &notifications;
+    DeviceModes &modes;
+    Alarms &alarms;
+    WakeLock &wakeLock;
+    NetworkMonitor &network;
+    Documents &documents;
 };
 
 } // namespace pelorin

@@ -69,5 +69,7 @@ std::vector<Command> deviceCommands();
 std::vector<Command> signInCommands();
 /// Short cuts to what no control leads to.
 std::vector<Command> openCommands();
+/// What the services that reporting relies on tell the app.
+std::vector<Command> serviceCommands();
 
 } // namespace pelorin::drive

@@ -7,7 +7,8 @@ namespace {
 
 QJsonObject dispatch(Session &session, const QString &line)
 {
-    static const auto tables = {userCommands(), deviceCommands(), signInCommands(), openCommands()};
+    static const auto tables = {userCommands(), deviceCommands(), serviceCommands(), signInCommands(),
+                                openCommands()};
     if (session.device.lifecycle.hasExited())
         throw Refusal("the app has ended");
     for (const auto &table : tables) {

@@ -6,7 +6,8 @@ namespace {
 void fix(Call &call)
 {
     Arguments &given = call.arguments;
-    call.device.location.fix({given.number(), given.number(), given.number(), given.number(), given.number()});
+    call.device.location.fix(
+        {given.number(), given.number(), given.number(), given.number(), given.number()});
 }
 
 void location(Call &call)

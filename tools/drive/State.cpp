@@ -1,5 +1,7 @@
 #include "drive/Session.h"
 
+#include <QJsonArray>
+
 namespace pelorin::drive {
 namespace {
 
@@ -10,6 +12,21 @@ QJsonArray voyagesOf(const MyVoyages &voyages)
         list.append(QJsonObject{
             {"name", voyage.vname}, {"points", voyage.pointCount}, {"distance", voyage.distance}});
     return list;
+}
+
+QJsonObject describe(const Notification &one, Millis dueIn)
+{
+    return {{"id", one.id}, {"title", one.title}, {"body", one.body}, {"dueInMs", qint64(dueIn.count())}};
+}
+
+QJsonArray describe(const ScriptedNotifications &notifications)
+{
+    QJsonArray all;
+    for (const Notification &shown : notifications.shown())
+        all.append(describe(shown, 0ms));
+    for (const auto &[notification, dueIn] : notifications.pending())
+        all.append(describe(notification, dueIn));
+    return all;
 }
 
 } // namespace
@@ -24,6 +41,8 @@ QJsonObject stateOf(Session &session)
         {"indicator", session.app.ui.stage.loadingclip.segment()},
         {"panel", session.app.ui.stage.veskClip.segment()},
         {"frameRate", session.device.frames.rate()},
+        {"keepAwake", session.device.wakeLock.held},
+        {"notifications", describe(session.device.notifications)},
         {"clipboard", session.device.clipboard.text},
         {"voyages", voyagesOf(session.app.reporting.voyages)},
         {"openedUrl", session.device.browser.openedUrl},

@@ -26,6 +26,14 @@ Platform LinuxDevice::platform()
         .browser = browser,
         .webView = webView,
         .google = google,
+        .permissions = services.permissions,
+        .location = *services.location,
+        .notifications = services.notifications,
+        .modes = services.modes,
+        .alarms = services.alarms,
+        .wakeLock = services.wakeLock,
+        .network = services.network,
+        .documents = services.documents,
     };
 }
 

@@ -10,6 +10,7 @@
 #include "platform/linux/Desktop.h"
 #include "platform/linux/Keyring.h"
 #include "platform/linux/LinuxDeviceInfo.h"
+#include "platform/linux/LinuxServices.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/UPowerBattery.h"
 #include "platform/linux/WindowLifecycle.h"
@@ -22,6 +23,7 @@ namespace pelorin {
 struct LinuxOptions {
     BuildSettings settings;
     QString dataDir;
+    LocationSource location;
 };
 
 /// The real device: one of each service, and the window, which it leaves hidden.
@@ -46,6 +48,7 @@ struct LinuxDevice {
     DesktopBrowser browser;
     EngineWebView webView{clock, surface};
     OAuthIdentity google{{options.settings, clock, browser, credentials}};
+    LinuxServices services{clock, lifecycle, options.location, options.dataDir};
 };
 
 } // namespace pelorin

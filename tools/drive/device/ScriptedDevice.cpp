@@ -21,6 +21,7 @@ ScriptedDevice::ScriptedDevice(const DeviceOptions &options)
     , credentials(options.secretsFile)
     , surface(options.size)
     , info(options, surface)
+    , documents(options.documentsDir)
     , patience_(options.patience)
 {
     surface.window().installEventFilter(this);
@@ -46,6 +47,14 @@ Platform ScriptedDevice::platform()
         .browser = browser,
         .webView = webView,
         .google = google,
+        .permissions = permissions,
+        .location = location,
+        .notifications = notifications,
+        .modes = modes,
+        .alarms = alarms,
+        .wakeLock = wakeLock,
+        .network = network,
+        .documents = documents,
     };
 }
 

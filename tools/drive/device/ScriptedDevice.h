@@ -2,9 +2,12 @@
 
 #include "drive/device/DeviceOptions.h"
 #include "drive/device/ScriptedCredentials.h"
+#include "drive/device/ScriptedServices.h"
 #include "drive/device/ScriptedSignIn.h"
 #include "drive/device/ScriptedSystem.h"
 #include "drive/device/VirtualClock.h"
+#include "platform/Alarms.h"
+#include "platform/Documents.h"
 #include "platform/FrameClock.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
@@ -46,6 +49,15 @@ public:
     ScriptedBrowser browser;
     ScriptedWebView webView{clock};
     ScriptedGoogleIdentity google{clock, settings};
+    ScriptedPermissions permissions{clock};
+    ScriptedLocation location{permissions};
+    ScriptedNotifications notifications{clock, lifecycle};
+    ScriptedModes modes;
+    /// An alarm does not bring the app to the front: only the script does.
+    Alarms alarms{clock, modes};
+    ScriptedWakeLock wakeLock;
+    ScriptedNetwork network;
+    Documents documents;
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;

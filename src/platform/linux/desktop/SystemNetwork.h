@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/NetworkMonitor.h"
+
+#include <QThread>
+
+namespace pelorin {
+
+/// Network changes from QNetworkInformation, of which a process has one: so has it of this class.
+///
+/// Qt's back ends wait for their services' answers, so they are loaded and run in a thread of their own.
+class SystemNetwork final : public NetworkMonitor
+{
+public:
+    ~SystemNetwork() override;
+
+    void start() override;
+
+private:
+    void loadBackend();
+
+    QThread thread_;
+};
+
+} // namespace pelorin
