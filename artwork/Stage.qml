@@ -37,7 +37,6 @@ Item {
     }
 
     Image { objectName: "blurmapbitmapOptions"; anchors.fill: parent; visible: false; cache: false }
-    Image { objectName: "blurmapbitmapOptions"; anchors.fill: parent; visible: false; cache: false }
     Rectangle { objectName: "blurClipOptionsBitmapContainer"; anchors.fill: parent; visible: false; color: Theme.dim }
     Item { objectName: "drawerLayer"; anchors.fill: parent }
 
@@ -45,8 +44,6 @@ Item {
     Item {
         objectName: "messageClip"
         property string segment: "off" // the open dialog's id
-
-        property string segment: "off" // the id of the open dialog
 
         anchors.fill: parent
         visible: false
