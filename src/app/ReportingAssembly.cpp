@@ -8,6 +8,7 @@ namespace pelorin {
 ReportingAssembly::ReportingAssembly(const Platform &platform, CoreAssembly &core)
     : vessels(core.store, platform.clock)
     , voyages(core.store, platform.storage)
+    , state(core.store)
 {}
 
 } // namespace pelorin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting/engine/ReportingState.h"
 #include "reporting/records/MyVessels.h"
 #include "reporting/records/MyVoyages.h"
 
@@ -14,6 +15,7 @@ struct ReportingAssembly {
 
     MyVessels vessels;
     MyVoyages voyages;
+    ReportingState state;
 };
 
 } // namespace pelorin
