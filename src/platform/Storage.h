@@ -37,7 +37,7 @@ public:
 
     /// Reads the options and the heads. It creates nothing.
     void load();
-    /// Whether everything was written.
+    /// False when the changes could not be written, and still wait.
     bool commit();
     /// Removes all options and journals, at once.
     void clear();

@@ -1,0 +1,65 @@
+#include "platform/linux/Keyring.h"
+#include "support/PrivateBus.h"
+#include "support/RealTime.h"
+#include "support/Testing.h"
+
+#include <QDirIterator>
+
+namespace pelorin {
+namespace {
+
+constexpr char secretService[] = "org.freedesktop.secrets";
+constexpr char password[] = "s3cret &=Ω";
+
+class KeyringTest : public testing::Test
+{
+protected:
+    static std::optional<QString> readFrom(const QString &dataDir)
+    {
+        Keyring keyring(dataDir);
+        const QObject owner;
+        std::optional<QString> secret;
+        bool isAnswered = false;
+        keyring.read("loginpassword", &owner, [&](const std::optional<QString> &answer) {
+            secret = answer;
+            isAnswered = true;
+        });
+        EXPECT_TRUE(eventually([&] { return isAnswered; }));
+        return secret;
+    }
+
+    void expectNoFileHoldsThePassword() const
+    {
+        for (QDirIterator files(bus.home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            QFile file(files.next());
+            EXPECT_FALSE(file.open(QFile::ReadOnly) && file.readAll().contains("s3cret"))
+                << qPrintable(file.fileName());
+        }
+    }
+
+    PrivateBus bus;
+};
+
+TEST_F(KeyringTest, KeepsASecretForItsDataFolderUntilItIsRemoved)
+{
+    bus.start(secretService, "gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"},
+              "unlock");
+    Keyring("/boat").write("loginpassword", password);
+    EXPECT_EQ(readFrom("/boat"), password);
+    EXPECT_EQ(readFrom("/trial"), std::nullopt);
+    expectNoFileHoldsThePassword();
+
+    Keyring("/boat").remove("loginpassword");
+    EXPECT_EQ(readFrom("/boat"), std::nullopt);
+}
+
+TEST_F(KeyringTest, WithoutAServiceItAnswersAndKeepsNothing)
+{
+    Keyring("/boat").write("loginpassword", password);
+    EXPECT_EQ(readFrom("/boat"), std::nullopt);
+    expectNoFileHoldsThePassword();
+}
+
+} // namespace
+} // namespace pelorin

@@ -1,0 +1,240 @@
+#include "platform/Storage.h"
+#include "platform/Database.h"
+#include "support/Testing.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace pelorin {
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// How many bytes this thread has read and written so far.
+qint64 bytesMoved()
+{
+    const QList<QByteArray> words = contentsOf("/proc/thread-self/io").simplified().split(' ');
+    return words.value(1).toLongLong() + words.value(3).toLongLong();
+}
+
+class StorageTest : public testing::Test
+{
+protected:
+    StorageTest() { relaunch(); }
+
+    void relaunch()
+    {
+        storage.emplace(folder.filePath("data"), Storage::Durability::Kill);
+        storage->load();
+    }
+
+    /// Numbers the newest journal's entries from 0, and keeps their count in its head and in an option.
+    bool record(int entries)
+    {
+        if (storage->journals().isEmpty())
+            storage->addJournal({});
+        const auto [id, head] = storage->journals().last();
+        int count = head.value("count").toInt();
+        while (entries-- > 0)
+            storage->append(id, {{"number", count++}});
+        storage->setHead(id, {{"count", count}});
+        storage->setOption("count", count);
+        return storage->commit();
+    }
+
+    void expectJournal(qsizetype index, int count)
+    {
+        ASSERT_LT(index, storage->journals().size());
+        const auto [id, head] = storage->journals().at(index);
+        const QList<QJsonObject> entries = storage->entries(id).value();
+        EXPECT_EQ(head.value("count").toInt(), count);
+        ASSERT_EQ(entries.size(), count);
+        for (int number = 0; number < count; ++number)
+            ASSERT_EQ(entries.at(number).value("number").toInt(), number);
+    }
+
+    QByteArray overwriteFile(const QByteArray &contents)
+    {
+        QFile file(storage->filePath());
+        EXPECT_TRUE(file.open(QFile::WriteOnly));
+        file.write(contents);
+        return contents;
+    }
+
+    QTemporaryDir folder;
+    std::optional<Storage> storage;
+};
+
+TEST_F(StorageTest, IsMadeByTheFirstCommitForItsOwnerAlone)
+{
+    EXPECT_FALSE(QFile::exists(storage->filePath()));
+    ASSERT_TRUE(record(3));
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_FALSE(QFile::permissions(storage->filePath()) & others);
+    EXPECT_FALSE(QFile::permissions(folder.filePath("data")) & others);
+    relaunch();
+    expectJournal(0, 3);
+}
+
+TEST_F(StorageTest, MovesEachDamagedFileAsideUntouched)
+{
+    record(500);
+    const QByteArray whole = contentsOf(storage->filePath());
+    const std::pair<QString, QByteArray> cases[] = {
+        {".damaged", "not a database"},
+        {".damaged-2", whole.left(whole.size() / 2)},
+        {".damaged-3", QByteArray(whole).replace("[500]", "[50\"]")},
+    };
+    for (const auto &[suffix, damaged] : cases) {
+        overwriteFile(damaged);
+        relaunch();
+        EXPECT_TRUE(storage->option("count").isUndefined());
+        EXPECT_TRUE(record(2));
+        relaunch();
+        expectJournal(0, 2);
+        EXPECT_EQ(contentsOf(storage->filePath() + suffix), damaged);
+    }
+}
+
+TEST_F(StorageTest, CarriesOnInANewFileWhenASaveMeetsDamage)
+{
+    storage->setOption("unchanged", "kept");
+    record(3);
+    // Only writing a journal's head needs the index of their ids, which is the file's fourth page.
+    constexpr qsizetype page = 4096;
+    const QByteArray damaged =
+        overwriteFile(contentsOf(storage->filePath()).replace(3 * page, page, QByteArray(page, 'x')));
+    relaunch();
+    EXPECT_TRUE(record(1));
+    relaunch();
+    expectJournal(0, 4);
+    EXPECT_EQ(storage->option("unchanged").toString(), "kept");
+    EXPECT_EQ(contentsOf(storage->filePath() + ".damaged"), damaged);
+}
+
+TEST_F(StorageTest, LockedAtLaunchKeepsItsOptionsAndStillGainsNewJournals)
+{
+    record(3);
+    {
+        Database otherProgram(storage->filePath());
+        otherProgram.run("BEGIN EXCLUSIVE");
+        relaunch();
+        EXPECT_FALSE(record(1));
+    }
+    EXPECT_TRUE(record(1));
+    relaunch();
+    EXPECT_EQ(storage->option("count").toInt(), 3);
+    expectJournal(0, 3);
+    expectJournal(1, 2);
+}
+
+TEST_F(StorageTest, OutOfReachAtLaunchIsNotTakenForEmpty)
+{
+    record(3);
+    ASSERT_TRUE(QDir(folder.path()).rename("data", "unmounted"));
+    relaunch();
+    ASSERT_TRUE(QDir(folder.path()).rename("unmounted", "data"));
+    record(1);
+    relaunch();
+    EXPECT_EQ(storage->option("count").toInt(), 3);
+    expectJournal(1, 1);
+}
+
+TEST_F(StorageTest, WritesLaterWhatAFullDiskRefused)
+{
+    record(3);
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const auto restore = qScopeGuard([limit] { setrlimit(RLIMIT_FSIZE, &limit); });
+        std::signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = QFileInfo(storage->filePath()).size();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_FALSE(record(500));
+    }
+    expectJournal(0, 503);
+    EXPECT_TRUE(record(1));
+    relaunch();
+    expectJournal(0, 504);
+}
+
+TEST_F(StorageTest, IsReadInAReadOnlyFolderAndWrittenOnceThatEnds)
+{
+    record(3);
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                          | QFile::ReadOther | QFile::ExeOther;
+    for (const QString &path : {folder.path(), folder.filePath("data"), storage->filePath()})
+        QFile::setPermissions(path, readable);
+    // No permission stops root.
+    constexpr uid_t nobody = 65534;
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? nobody : user), 0);
+    relaunch();
+    EXPECT_FALSE(record(1));
+    ASSERT_EQ(seteuid(user), 0);
+
+    for (const QString &path : {folder.path(), folder.filePath("data"), storage->filePath()})
+        QFile::setPermissions(path, readable | QFile::WriteOwner);
+    EXPECT_TRUE(record(1));
+    relaunch();
+    expectJournal(0, 5);
+}
+
+TEST_F(StorageTest, HoldsEveryCommitWholeAfterAKill)
+{
+    record(1);
+    for (int round = 0; round < 40; ++round) {
+        const int before = storage->option("count").toInt();
+        storage.reset();
+        int commits[2];
+        ASSERT_EQ(pipe(commits), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            relaunch();
+            while (record(1) && write(commits[1], ".", 1) == 1) {
+            }
+            _exit(EXIT_FAILURE);
+        }
+        close(commits[1]);
+        char mark = 0;
+        EXPECT_EQ(read(commits[0], &mark, 1), 1);
+        usleep(round * 97);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int committed = 1;
+        while (read(commits[0], &mark, 1) == 1)
+            ++committed;
+        close(commits[0]);
+
+        relaunch();
+        EXPECT_GE(storage->option("count").toInt(), before + committed);
+        expectJournal(0, storage->option("count").toInt());
+    }
+}
+
+TEST_F(StorageTest, LaunchAndSaveDoNotTouchTheStoredEntries)
+{
+    const auto cost = [this] {
+        const qint64 before = bytesMoved();
+        relaunch();
+        record(1);
+        return bytesMoved() - before;
+    };
+    record(1);
+    const qint64 withFew = cost();
+    record(20'000);
+    EXPECT_LT(cost(), withFew * 3 / 2);
+}
+
+} // namespace
+} // namespace pelorin

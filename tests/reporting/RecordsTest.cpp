@@ -1,0 +1,122 @@
+#include "reporting/records/CruiseSpeeds.h"
+#include "reporting/records/MyVessels.h"
+#include "reporting/records/MyVoyages.h"
+#include "support/StoreTest.h"
+
+#include <QScopeGuard>
+
+namespace pelorin {
+namespace {
+
+class RecordsTest : public StoreTest
+{
+protected:
+    void launch()
+    {
+        restart();
+        vessels.emplace(*store, clock);
+        voyages.emplace(*store, *storage);
+        load();
+    }
+
+    VoyagePoint point(double speed, double distance) const
+    {
+        return {
+            {37.94512, 23.64321, 5, 360, clock.now(), "2024-03-05 12:30:05", 2.7, speed, -1.5}, distance, 60};
+    }
+
+    std::optional<MyVessels> vessels;
+    std::optional<MyVoyages> voyages;
+};
+
+TEST_F(RecordsTest, AFirstLaunchPlansAVoyageThatArrivesNow)
+{
+    const auto restore = qScopeGuard([] { qputenv("TZ", "UTC"); });
+    qputenv("TZ", "Europe/Athens");
+    launch();
+    EXPECT_EQ(vessels->myVoyage,
+              (VoyageDetails{"", "2024/03/05 14:30:05", "2024/03/05 12:30:05", "Underway", "0", 0}));
+}
+
+TEST_F(RecordsTest, VesselsAndThePlannedVoyageComeBackWhole)
+{
+    const VesselRecord vessel{"Aura", "239", "77", "Sailing Vessel", "36", "Ketch",     "3", "91",
+                              "SV1",  12,    4,    "Greece",         "GR", "Passenger", "2"};
+    const VoyageDetails voyage{"Hydra", "2024/03/06 10:00:00", "2024/03/06 08:00:00", "Moored", "5", 2.5};
+    launch();
+    vessels->myVesselsList = {{}, vessel};
+    vessels->myVesselSelected = 2;
+    vessels->myVoyage = voyage;
+    store->saveOptions();
+
+    launch();
+    ASSERT_TRUE(vessels->selectedVessel());
+    EXPECT_EQ(*vessels->selectedVessel(), vessel);
+    EXPECT_EQ(vessels->myVoyage, voyage);
+}
+
+TEST_F(RecordsTest, OddStoredValuesAreHarmless)
+{
+    restartWith({{"myVesselsList", QJsonArray{5, QJsonObject{{"sname", "Aura"}, {"slength", "long"}}}},
+                 {"myVesselSelected", 3},
+                 {"myVoyageSelected", 1},
+                 {"myVoyage", QJsonObject{{"draught", "2.5"}}}});
+    launch();
+    EXPECT_EQ(vessels->myVesselsList, (QList<VesselRecord>{{}, {.sname = "Aura"}}));
+    EXPECT_EQ(vessels->myVesselSelected, 0);
+    EXPECT_EQ(vessels->myVoyage.draught, 2.5);
+    EXPECT_EQ(voyages->myVoyageSelected(), 0);
+    voyages->appendPoint(point(5, 0), 5);
+    voyages->deleteSelected();
+    EXPECT_FALSE(voyages->positions(1));
+}
+
+TEST_F(RecordsTest, AVoyageKeepsItsPointsAndTotalsAcrossLaunches)
+{
+    launch();
+    voyages->add({.vname = "Hydra", .sname = "Aura", .shipid = "77", .mmsi = "239"});
+    voyages->appendPoint(point(4, 0.25), 4);
+    voyages->appendPoint(point(6, qQNaN()), 6);
+    store->saveOptions();
+
+    launch();
+    EXPECT_EQ(voyages->myVoyagesList(),
+              (QList<VoyageRecord>{{"Hydra", "Aura", "77", "239", 0.25, 120, 10, 6, 2, point(6, 0)}}));
+    voyages->appendPoint(point(2, 0.5), 6);
+    EXPECT_EQ(voyages->positions(1), (QList{point(4, 0.25), point(6, 0), point(2, 0.5)}));
+    EXPECT_EQ(voyages->voyage(1)->avgspeed(), 4);
+}
+
+TEST_F(RecordsTest, DeletingAndRenamingTouchOnlyTheSelectedVoyage)
+{
+    launch();
+    for (const int number : {1, 2, 3}) {
+        voyages->add({.vname = QString::number(number)});
+        voyages->appendPoint(point(number, 0), number);
+    }
+    store->saveOptions();
+    const QString secondJournal = storage->journals().at(1).id;
+    voyages->select(2);
+    voyages->deleteSelected();
+    EXPECT_EQ(voyages->myVoyageSelected(), 0);
+    voyages->select(1);
+    voyages->renameSelected("First");
+    store->saveOptions();
+
+    launch();
+    ASSERT_EQ(voyages->myVoyagesList().size(), 2);
+    EXPECT_EQ(voyages->voyage(1)->vname, "First");
+    EXPECT_EQ(voyages->positions(2), QList{point(3, 0)});
+    EXPECT_TRUE(storage->entries(secondJournal)->isEmpty());
+}
+
+TEST(CruiseSpeeds, KeepsTheMeanOfAStoredListWithoutGrowing)
+{
+    CruiseSpeeds speeds = fromStored<CruiseSpeeds>(QJsonArray{2, "x", 4}).value();
+    speeds.append(9);
+    EXPECT_EQ(fromStored<CruiseSpeeds>(toStored(speeds))->mean(), 5);
+    EXPECT_EQ(CruiseSpeeds().mean(), 0);
+}
+
+} // namespace
+} // namespace pelorin
