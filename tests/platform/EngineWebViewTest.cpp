@@ -21,8 +21,7 @@ using standin::Route;
 // Before the application object exists. Neither root nor a container can run the engine's sandbox.
 const bool isPrepared = [] {
     EngineWebView::prepare();
-    return qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1")
-           && qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    return qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }();
 
 TEST(EngineWebViewTest, HandsOverMessagesWithTheirTrueOrigins)
