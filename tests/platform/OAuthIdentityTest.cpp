@@ -6,6 +6,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpServer>
 #include <QUrlQuery>
 
 namespace pelorin {
@@ -69,6 +70,8 @@ TEST_F(OAuthIdentityTest, SignsInThroughTheBrowserThenSilentlyUntilSignedOut)
     google->signIn();
     const QString redirect =
         QUrlQuery(QUrl(device.browser.openedUrl)).queryItemValue("redirect_uri", QUrl::FullyDecoded);
+    EXPECT_TRUE(QTcpServer().listen(QHostAddress("127.0.0.2"), quint16(QUrl(redirect).port())))
+        << "the port is open on more than its one address";
     visit(redirect + "?code=forged&state=guessed");
     visit(redirect + "?error=access_denied&state=guessed");
     visit(std::exchange(device.browser.openedUrl, {}));

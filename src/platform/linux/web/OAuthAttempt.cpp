@@ -26,7 +26,8 @@ QByteArray randomText()
 } // namespace
 
 OAuthAttempt::OAuthAttempt(const BuildSettings &settings)
-    : QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, 0)
+    // The bare enumerator would be taken for a port number.
+    : QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), 0)
     , audience_(settings.googleServerClientId)
     , verifier_(randomText())
 {
