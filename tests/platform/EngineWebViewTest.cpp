@@ -45,12 +45,14 @@ TEST(EngineWebViewTest, HandsOverMessagesWithTheirTrueOrigins)
     view.initialise(&view, [] {});
     EXPECT_FALSE(view.open(QUrl("file:///etc/hostname"), viewport));
 
-    // The user taps the captcha's button, which takes taps only some time after it has loaded.
+    // The captcha's button is drawn on no background. It may take taps only some time after that.
+    device.surface.setColor(Qt::red);
     ASSERT_TRUE(view.open(captcha, viewport));
     ASSERT_TRUE(eventually([&] { return loads == 1; }));
+    ASSERT_TRUE(eventually([&] { return device.surface.grab().pixelColor(viewport.center()) != Qt::red; }));
+    EXPECT_TRUE(eventually([&] { return device.surface.grab().pixelColor(viewport.topLeft()) == Qt::red; }));
     drive::Hand hand(device);
     ASSERT_TRUE(eventually([&] {
-        device.surface.grab();
         hand.tap(viewport.center());
         return !view.isOpen();
     }));
