@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 #include "core/Build.h"
+#include "platform/QtMessages.h"
 #include "platform/linux/LinuxDevice.h"
 
 #include <QCommandLineParser>
@@ -23,6 +24,7 @@ bool hasDisplay()
 /// What Qt must know before the application object is made.
 void prepareQt(bool withDisplay)
 {
+    dropRuntimeFolderWarning();
     QGuiApplication::setApplicationName("pelorin");
     QGuiApplication::setApplicationDisplayName("Pelorin");
     QGuiApplication::setApplicationVersion(build::currentVersion);

@@ -48,6 +48,7 @@ TEST_F(Programs, TheAppStartsOnceADataFolderAndEndsInOrderOnASignal)
 
 TEST_F(Programs, ABadOptionGetsOneLineAndAFailure)
 {
+    qunsetenv("XDG_RUNTIME_DIR");
     for (const QString &program : QStringList{PELORIN_APP, PELORIN_DRIVE}) {
         for (const QStringList &bad :
              {QStringList{"--sails"}, {"--host", "ftp://a.example"}, {"--settings", dataDir + "/none"}}) {

@@ -7,9 +7,9 @@ DriverOptions completed(DriverOptions options, const QTemporaryDir &scratch)
 {
     if (options.dataDir.isEmpty())
         options.dataDir = scratch.path();
-    if (options.referenceHost.isEmpty())
-        options.referenceHost = options.host;
     options.device.settings = readBuildSettings({options.settingsFile, options.host, options.referenceHost});
+    if (options.referenceHost.isEmpty())
+        options.device.settings.referenceHost = options.device.settings.webHost;
     options.device.dataDir = options.dataDir;
     options.device.documentsDir = options.dataDir + "/documents";
     return options;

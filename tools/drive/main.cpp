@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "platform/QtMessages.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -36,7 +37,7 @@ DriverOptions readOptions()
         {"now", "Where the virtual clock starts.", "ISO-8601"},
     });
     parser.process(*qApp);
-    if (!parser.isSet("host"))
+    if (parser.value("host").isEmpty())
         throw std::runtime_error("--host is required");
 
     DriverOptions options{
@@ -69,6 +70,7 @@ DriverOptions readOptions()
 int main(int argc, char *argv[])
 {
     prepareHeadless();
+    pelorin::dropRuntimeFolderWarning();
     const QGuiApplication application(argc, argv);
     try {
         Driver driver(readOptions());
