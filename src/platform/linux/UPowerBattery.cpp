@@ -1,7 +1,8 @@
 #include "platform/linux/UPowerBattery.h"
 
-#include <QDBusConnection>
-#include <QDBusPendingReply>
+#include "platform/linux/bus/BusObject.h"
+
+#include <QDBusReply>
 
 namespace pelorin {
 namespace {
@@ -9,20 +10,10 @@ namespace {
 /// Start-up waits for the first answer, for which the service may have to be started.
 constexpr int patienceMs = 2000;
 
-using Properties = QDBusPendingReply<QVariantMap>;
-
-Properties askForProperties()
+BusObject displayDevice()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.UPower",
-                                                       "/org/freedesktop/UPower/devices/DisplayDevice",
-                                                       "org.freedesktop.DBus.Properties", "GetAll");
-    return QDBusConnection::systemBus().asyncCall(call << QStringLiteral("org.freedesktop.UPower.Device"),
-                                                  patienceMs);
-}
-
-bool showsBattery(const Properties &reply)
-{
-    return reply.isValid() && reply.value().value("IsPresent").toBool();
+    return {QDBusConnection::SystemBus, "org.freedesktop.UPower",
+            "/org/freedesktop/UPower/devices/DisplayDevice", "org.freedesktop.UPower.Device"};
 }
 
 BatteryState stateOf(uint code)
@@ -47,20 +38,18 @@ BatteryState stateOf(uint code)
 
 bool UPowerBattery::isSupported()
 {
-    Properties reply = askForProperties();
-    reply.waitForFinished();
-    return showsBattery(reply);
+    const BusObject device = displayDevice();
+    auto call =
+        QDBusMessage::createMethodCall(device.service, device.path, "org.freedesktop.DBus.Properties", "Get");
+    call << device.interface << QStringLiteral("IsPresent");
+    return QDBusReply<QVariant>(device.connection().call(call, QDBus::Block, patienceMs)).value().toBool();
 }
 
 void UPowerBattery::requestReading()
 {
-    auto *watcher = new QDBusPendingCallWatcher(askForProperties(), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        if (const Properties reply = *watcher; showsBattery(reply)) {
-            const QVariantMap device = reply.value();
+    displayDevice().readProperties(this, [this](const QVariantMap &device) {
+        if (device["IsPresent"].toBool())
             emit read({stateOf(device["State"].toUInt()), device["Percentage"].toDouble() / 100});
-        }
     });
 }
 
