@@ -3,6 +3,7 @@
 #include "app/CoreAssembly.h"
 #include "app/DialogsAssembly.h"
 #include "app/ReportingAssembly.h"
+#include "app/ServicesAssembly.h"
 #include "app/UiAssembly.h"
 #include "platform/Platform.h"
 
@@ -28,6 +29,7 @@ public:
     CoreAssembly core{platform};
     UiAssembly ui{platform, core};
     DialogsAssembly dialogs{platform, core, ui};
+    ServicesAssembly services{platform, core, ui, dialogs};
     ReportingAssembly reporting{platform, core};
 
 private:

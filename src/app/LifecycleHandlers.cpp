@@ -26,6 +26,7 @@ void AppMain::onActivate()
     if (core.identity.uniqueIdFromANE.isEmpty())
         core.identity.getUniqueIdFromANE();
     platform.clock.after(themeCheckDelay, this, [this] { ui.theme.checkAndFixThemeifAuto(); });
+    services.usage.onActivate();
     ui.governor.setFPSworking();
     core.performance.checkBattery();
     core.store.saveOptions();
@@ -36,6 +37,7 @@ void AppMain::onActivate()
 
 void AppMain::onDeactivate()
 {
+    services.usage.onDeactivate();
     core.store.saveOptions();
     core.activity.isactive = false;
     core.store.setSaveOptionsInterval();
@@ -46,6 +48,8 @@ void AppMain::onDeactivate()
 void AppMain::onExit()
 {
     core.store.saveOptionsEvenInBackground();
+    if (core.activity.isactive)
+        services.usage.sendAppUsageAnalytics();
 }
 
 void AppMain::doExit()

@@ -67,7 +67,9 @@ void AppMain::startServices()
 {
     core.login.forgetUnlessRemembered();
     core.identity.getUniqueId();
+    services.log.messageLog("uniqueId:" + core.identity.uniqueId);
     core.identity.getUniqueIdFromANE();
+    services.log.messageLog("uniqueIdFromANE:" + core.identity.uniqueIdFromANE);
 }
 
 /// The bar colours and the layout; the main screen's controls appear.

@@ -61,6 +61,7 @@ LinuxOptions readOptions()
         {"location", QString("Where the position comes from: %1.").arg(LocationSource::syntax), "SOURCE",
          "geoclue"},
     });
+    parser.addPositionalArgument("link", "The address that the app is opened for.", "[URL]");
     parser.process(*qApp);
 
     const QString dataDir = parser.value("data-dir");
@@ -70,6 +71,7 @@ LinuxOptions readOptions()
         .dataDir =
             dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir,
         .location = readLocationSource(parser.value("location")),
+        .link = parser.positionalArguments().value(0),
     };
 }
 

@@ -29,9 +29,9 @@ UnitOptions::UnitOptions(OptionStore &store)
     });
 }
 
-QMap<QString, QString> UnitOptions::codes() const
+QVariantMap UnitOptions::codes() const
 {
-    QMap<QString, QString> chosen;
+    QVariantMap chosen;
     forEachChoice(*this, [&](const QString &key, auto field, const QStringList &codes) {
         chosen.insert(key, codes.at(static_cast<int>(field)));
     });

@@ -2,8 +2,7 @@
 
 #include "format/Units.h"
 
-#include <QMap>
-#include <QString>
+#include <QVariantMap>
 
 namespace pelorin {
 
@@ -17,7 +16,7 @@ public:
     Q_DISABLE_COPY_MOVE(UnitOptions)
 
     /// Each choice as it is stored, under its key.
-    QMap<QString, QString> codes() const;
+    QVariantMap codes() const;
 };
 
 } // namespace pelorin

@@ -33,6 +33,7 @@ std::vector<Command> deviceCommands()
         {"event activate", [](Call &call) { call.device.lifecycle.activate(); }},
         {"event deactivate", [](Call &call) { call.device.lifecycle.deactivate(); }},
         {"event exit", [](Call &call) { call.device.lifecycle.exit(); }},
+        {"link", [](Call &call) { call.device.links.receive(call.arguments.word()); }},
         {"resize", resize},
         {"battery", battery},
     };

@@ -43,6 +43,7 @@ QJsonObject stateOf(Session &session)
         {"frameRate", session.device.frames.rate()},
         {"keepAwake", session.device.wakeLock.held},
         {"notifications", describe(session.device.notifications)},
+        {"analytics", QJsonArray::fromStringList(session.device.liveAnalytics.events.names)},
         {"clipboard", session.device.clipboard.text},
         {"voyages", voyagesOf(session.app.reporting.voyages)},
         {"openedUrl", session.device.browser.openedUrl},

@@ -9,6 +9,7 @@
 #include "platform/linux/DataFolderLock.h"
 #include "platform/linux/Desktop.h"
 #include "platform/linux/Keyring.h"
+#include "platform/linux/LinuxAnalytics.h"
 #include "platform/linux/LinuxDeviceInfo.h"
 #include "platform/linux/LinuxServices.h"
 #include "platform/linux/SystemClock.h"
@@ -24,6 +25,8 @@ struct LinuxOptions {
     BuildSettings settings;
     QString dataDir;
     LocationSource location;
+    /// The address that the app was launched for, if any.
+    QString link;
 };
 
 /// The real device: one of each service, and the window, which it leaves hidden.
@@ -45,6 +48,9 @@ struct LinuxDevice {
     WindowLifecycle lifecycle{surface};
     UPowerBattery battery;
     DesktopClipboard clipboard;
+    NoLiveAnalytics liveAnalytics;
+    NoSessionAnalytics sessionAnalytics;
+    CommandLineLink links{options.link};
     DesktopBrowser browser;
     EngineWebView webView{clock, surface};
     OAuthIdentity google{{options.settings, clock, browser, credentials}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/device/DeviceOptions.h"
+#include "drive/device/ScriptedAnalytics.h"
 #include "drive/device/ScriptedCredentials.h"
 #include "drive/device/ScriptedServices.h"
 #include "drive/device/ScriptedSignIn.h"
@@ -46,6 +47,9 @@ public:
     ScriptedLifecycle lifecycle{clock};
     ScriptedBattery battery{clock};
     ScriptedClipboard clipboard;
+    ScriptedLiveAnalytics liveAnalytics;
+    ScriptedSessionAnalytics sessionAnalytics;
+    ScriptedLinks links;
     ScriptedBrowser browser;
     ScriptedWebView webView{clock};
     ScriptedGoogleIdentity google{clock, settings};
