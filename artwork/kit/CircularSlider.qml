@@ -43,7 +43,7 @@ Item {
             visible: sweep > 0
 
             ShapePath {
-                fillColor: "#0A8ADA"
+                fillColor: Theme.night ? Theme.action : "#0A8ADA"
                 strokeWidth: -1
 
                 PathAngleArc {

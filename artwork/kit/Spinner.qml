@@ -45,7 +45,7 @@ Item {
             Label {
                 objectName: "nText"
                 anchors { fill: parent; margins: 3 }
-                size: 22
+                size: spinner.width < 80 ? 17 : 22
                 strong: true
                 horizontalAlignment: Text.AlignHCenter
                 fontSizeMode: Text.HorizontalFit

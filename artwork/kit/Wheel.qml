@@ -7,6 +7,7 @@ Box {
 
     property string caption // its accessible name
     property var items: []
+    readonly property string text: items[content.middleRow] ?? ""
     readonly property int rowHeight: 40
 
     width: parent?.cellWidth ?? 56
@@ -15,6 +16,7 @@ Box {
 
     Accessible.role: Accessible.List
     Accessible.name: caption
+    Accessible.description: text
 
     Box { y: wheel.rowHeight; width: parent.width; height: wheel.rowHeight; color: Theme.actionTint }
     Item {
