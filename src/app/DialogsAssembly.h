@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/DatePicker.h"
 #include "dialogs/DialogView.h"
 #include "dialogs/KeyRouter.h"
 #include "dialogs/LineEditor.h"
@@ -20,6 +21,7 @@ struct DialogsAssembly {
     KeyRouter keys;
     LineEditor lineEditor;
     SearchList searchList;
+    DatePicker datePicker;
     Prompts prompts;
 };
 

@@ -47,6 +47,7 @@ void AppMain::prepareDevice()
     core.identity.getFpt();
     core.identity.getHeaders();
     core.measures.readInsets();
+    dialogs.datePicker.initDatePicker();
     core.measures.getDeviceAPILevel();
     ui.theme.applyAtStartUp();
     core.performance.initBattery();

@@ -73,16 +73,17 @@ Dialog DatePicker::describe(const QString &id)
         .background = true,
         .holdsFrameRate = true,
         .setUp = [this] { addDatePickerHandlers(); },
-        .taps = {
-            {"bClose", dialogs_.closeLater(), [this] { return !isPositionHistory(request_.source); }},
-            {"bClose"},
-            {"bOK", after(tapDelay, [this] { datePickerOK(); })},
-            {"bBack"},
-            {"bLocal", atOnce([this] { showIn(Zone::Local); })},
-            {"bUTC", atOnce([this] { showIn(Zone::UTC); })},
-            {"bNow", atOnce([this] { showAt(frames_.clock().now()); })},
-            {.control = "errorClip", .steps = atOnce(dismissError), .flashes = false},
-        },
+        .taps =
+            {
+                {"bClose", dialogs_.closeLater(), [this] { return !isPositionHistory(request_.source); }},
+                {"bClose"},
+                {"bOK", after(tapDelay, [this] { datePickerOK(); })},
+                {"bBack"},
+                {"bLocal", atOnce([this] { showIn(Zone::Local); })},
+                {"bUTC", atOnce([this] { showIn(Zone::UTC); })},
+                {"bNow", atOnce([this] { showAt(frames_.clock().now()); })},
+                {.control = "errorClip", .steps = atOnce(dismissError), .flashes = false},
+            },
     };
 }
 

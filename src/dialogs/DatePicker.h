@@ -45,7 +45,10 @@ public:
 
 private:
     Dialog describe(const QString &id);
-    QDateTime inZone(const QDateTime &date) const { return zone_ == Zone::UTC ? date.toUTC() : date.toLocalTime(); }
+    QDateTime inZone(const QDateTime &date) const
+    {
+        return zone_ == Zone::UTC ? date.toUTC() : date.toLocalTime();
+    }
     void addDatePickerHandlers();
     void showDatePicker();
     void showAt(const QDateTime &date);
