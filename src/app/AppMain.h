@@ -4,6 +4,7 @@
 #include "app/DialogsAssembly.h"
 #include "app/ReportingAssembly.h"
 #include "app/ServicesAssembly.h"
+#include "app/SettingsAssembly.h"
 #include "app/UiAssembly.h"
 #include "platform/Platform.h"
 
@@ -31,6 +32,7 @@ public:
     DialogsAssembly dialogs{platform, core, ui};
     ServicesAssembly services{platform, core, ui, dialogs};
     ReportingAssembly reporting{platform, core};
+    SettingsAssembly settings{platform, core, ui, dialogs, reporting};
 
 private:
     // StartUp.cpp

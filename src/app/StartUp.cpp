@@ -35,6 +35,7 @@ void AppMain::initappAfterPermissions()
 {
     ui.governor.setFPSworking();
     prepareDevice();
+    settings.drawer.fixOptionsAtInit();
     attachHandlers();
     startServices();
     showMainScreen();

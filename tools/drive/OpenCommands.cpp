@@ -20,6 +20,17 @@ void openDialog(Call &call)
         app.dialogs.view.showMessage(id);
 }
 
+void openPage(Call &call)
+{
+    const QString name = call.arguments.word();
+    SettingsDrawer &drawer = call.session.app.settings.drawer;
+    if (!drawer.definedNames().contains(name))
+        throw Refusal("no page has the name " + name);
+    drawer.doOptions("show");
+    drawer.panel().slideOpen(0ms);
+    drawer.showPage(name, PageEntry::AtOnce);
+}
+
 void openTheme(Call &call)
 {
     Theme &theme = call.session.app.ui.theme;
@@ -33,6 +44,7 @@ std::vector<Command> openCommands()
 {
     return {
         {"open dialog", openDialog},
+        {"open page", openPage},
         {"open theme", openTheme},
     };
 }

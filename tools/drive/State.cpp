@@ -37,6 +37,7 @@ QJsonObject stateOf(Session &session)
         {"started", session.app.core.activity.hasInit},
         {"dialog", session.app.dialogs.view.pos()},
         {"picker", session.app.ui.picker.scrollListType()},
+        {"drawer", session.app.settings.drawer.title()},
         {"toast", session.app.ui.toast.text()},
         {"indicator", session.app.ui.stage.loadingclip.segment()},
         {"panel", session.app.ui.stage.veskClip.segment()},

@@ -44,7 +44,8 @@ void DrawerPanel::slide(double to, Millis time, Action done)
 {
     const auto place = [this](double edge) { leftClip_.set("edge", edge); };
     if (time > 0ms)
-        return optionsswipetween0_.start({.from = edge(), .to = to, .duration = time}, place, std::move(done));
+        return optionsswipetween0_.start({.from = edge(), .to = to, .duration = time}, place,
+                                         std::move(done));
     optionsswipetween0_.stop();
     place(to);
     if (done)

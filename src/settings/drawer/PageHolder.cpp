@@ -35,7 +35,8 @@ QStringList PageHolder::definedNames() const
 
 const Page *PageHolder::pageFor(const QString &shortcut) const
 {
-    const auto found = std::ranges::find(pages_, shortcut, [](const auto &row) { return row.second.shortcut; });
+    const auto found =
+        std::ranges::find(pages_, shortcut, [](const auto &row) { return row.second.shortcut; });
     return shortcut.isEmpty() || found == pages_.end() ? nullptr : &found->second;
 }
 
