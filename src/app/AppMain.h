@@ -2,6 +2,7 @@
 
 #include "app/CoreAssembly.h"
 #include "app/DialogsAssembly.h"
+#include "app/FilterAssembly.h"
 #include "app/ReportingAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SettingsAssembly.h"
@@ -33,6 +34,7 @@ public:
     ServicesAssembly services{platform, core, ui, dialogs};
     ReportingAssembly reporting{platform, core};
     SettingsAssembly settings{platform, core, ui, dialogs, reporting};
+    FilterAssembly filters{core, settings};
 
 private:
     // StartUp.cpp
