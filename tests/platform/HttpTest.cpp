@@ -1,4 +1,5 @@
 #include "drive/device/ScriptedDevice.h"
+#include "platform/ReachabilityMonitor.h"
 #include "support/Testing.h"
 
 #include <QTcpServer>
@@ -121,6 +122,25 @@ TEST_F(HttpTest, LoaderHearsOnlyItsNewestRequestAndOnlyWebAddresses)
     loader.load({.address = address()}, handlers());
     device.settle();
     EXPECT_EQ(outcome, "ok");
+}
+
+TEST_F(HttpTest, AnAddressIsReachableWhenItsServerAnswersWithoutAFaultOfItsOwn)
+{
+    ReachabilityMonitor monitor(device.clock, device.http);
+    const auto reportsFor = [&](const QString &target) {
+        QList<bool> reports;
+        monitor.check(target, [&](bool available) { reports.append(available); });
+        EXPECT_TRUE(reports.isEmpty());
+        device.settle();
+        return reports;
+    };
+    for (const auto &[head, available] : {std::pair("200 OK", true), {"403 No", true}, {"503 Down", false}}) {
+        answerWith(head);
+        EXPECT_EQ(reportsFor(address()), QList{available}) << head;
+    }
+    behave = [](QTcpSocket &socket) { socket.close(); };
+    EXPECT_EQ(reportsFor(address()), QList{false});
+    EXPECT_EQ(reportsFor("no address"), QList{false});
 }
 
 } // namespace

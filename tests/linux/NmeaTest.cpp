@@ -1,0 +1,186 @@
+#include "Sentences.h"
+#include "drive/device/VirtualClock.h"
+#include "platform/linux/location/LocationSource.h"
+#include "platform/linux/location/SocketLocation.h"
+#include "support/ChildProcess.h"
+#include "support/RealTime.h"
+#include "support/Testing.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryFile>
+
+namespace pelorin {
+namespace {
+
+TEST(NmeaDecoder, CompletesAPositionWithWhatOtherSentencesToldUntilThatIsStale)
+{
+    NmeaDecoder decoder;
+    const LocationUpdate update = decoder.feed(gga(7) + rmc(7)).value().update;
+    EXPECT_DOUBLE_EQ(update.latitude, 37.5);
+    EXPECT_DOUBLE_EQ(update.longitude, 23.25);
+    EXPECT_NEAR(update.speed, 5.144, 0.001);
+    EXPECT_EQ(update.altitude, 7);
+    EXPECT_EQ(update.accuracy, 12);
+
+    const LocationUpdate later = decoder.feed(rmc().repeated(30)).value().update;
+    EXPECT_EQ(later.accuracy, NmeaDecoder::nominalAccuracy);
+    EXPECT_TRUE(qIsNaN(later.altitude));
+}
+
+TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
+{
+    const QByteArray noise[] = {
+        "!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n",
+        sentence("IIMWV,045.0,R,12.6,N,A"),
+        sentence("SDDPT,12.4,0.5"),
+        sentence("GPVTG,90.0,T,,M,10.0,N,18.5,K,A"),
+        sentence("GPRMC,120000,V,3730.000,N,02315.000,E,10.0,90.0,050324,,,N"),
+        sentence("GPGGA,120000,3730.000,N,02315.000,E,0,00,99.9,,M,,M,,"),
+        sentence("GPGLL,3730.000,N,02315.000,E,120000,V,N"),
+        sentence("GPRMC,120000,A,,,,,,,050324,,,A"),
+        sentence("GPRMC,120000,A,9930.000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("PGRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC"),
+        sentence("GPGGA,,"),
+        rmc().replace("3730", "3830"),
+        rmc().left(40) + "\r\n",
+        "$\r\n$*\r\n*$GPRMC*\r\n",
+        QByteArray("\0\xff$\xfe\0\n", 6),
+    };
+    for (const QByteArray &line : noise)
+        EXPECT_FALSE(NmeaDecoder().feed(line)) << line.constData();
+}
+
+TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
+{
+    const QByteArray streams[] = {
+        rmc(),
+        sentence("GNRMC,120000.00,A,3730.000,N,02315.000,E,,,050324,,,D,V"),
+        sentence("IIGLL,3730.000,N,02315.000,E,120000,A,A"),
+        gga().left(30) + rmc(),
+        "\\s:plotter,c:1709629200*3A\\" + rmc(),
+        rmc().replace("\r\n", "\r"),
+        QByteArray(5000, 'x') + rmc(),
+    };
+    for (const QByteArray &stream : streams) {
+        NmeaDecoder decoder;
+        QList<LocationUpdate> updates;
+        for (const char byte : stream) {
+            if (const auto fix = decoder.feed(QByteArray(1, byte)))
+                updates.append(fix->update);
+        }
+        ASSERT_EQ(updates.size(), 1) << stream.right(100).constData();
+        EXPECT_DOUBLE_EQ(updates[0].latitude, 37.5);
+        EXPECT_LE(updates[0].accuracy, 15);
+    }
+}
+
+TEST(LocationSource, FollowsItsSyntax)
+{
+    using enum LocationSource::Kind;
+    const std::pair<QString, LocationSource> sources[] = {
+        {"geoclue", {GeoClue}},
+        {"gpsd", {Gpsd, "localhost", 2947}},
+        {"gpsd:plotter:3000", {Gpsd, "plotter", 3000}},
+        {"nmea:[::1]:10110", {Nmea, "::1", 10110}},
+        {"replay:/logs/12:00.nmea", {Replay, "/logs/12:00.nmea"}},
+    };
+    for (const auto &[text, source] : sources)
+        EXPECT_EQ(LocationSource::parse(text), source) << qPrintable(text);
+    for (const char *text : {"", "gps", "geoclue:x", "gpsd:", "nmea", "nmea:host", "nmea::1", "nmea:host:70000", "replay:"})
+        EXPECT_FALSE(LocationSource::parse(text)) << text;
+}
+
+struct NmeaSource : testing::Test {
+    void listen(const QString &source, Millis interval = 0ms)
+    {
+        reader.reset();
+        service = LocationSource::parse(source).value().makeService(clock);
+        reader = service->read(interval, [this](const LocationUpdate &update) { updates.append(update); });
+    }
+
+    void pass(Millis time)
+    {
+        const Millis end = clock.sinceLaunch() + time;
+        while (clock.step(end)) {}
+    }
+
+    QString record(const QByteArray &sentences)
+    {
+        EXPECT_TRUE(log.open());
+        log.write(sentences);
+        log.flush();
+        return log.fileName();
+    }
+
+    drive::VirtualClock clock{QDateTime::fromSecsSinceEpoch(0), 1};
+    QTemporaryFile log;
+    std::unique_ptr<LocationService> service;
+    std::unique_ptr<LocationReader> reader;
+    QList<LocationUpdate> updates;
+};
+
+TEST_F(NmeaSource, AReplayKeepsTheRequestedIntervalAcrossMidnightAndEndsWithItsFile)
+{
+    listen("replay:" + record(passage(20)), 4500ms);
+    pass(10s);
+    EXPECT_EQ(updates.size(), 3);
+    pass(1h);
+    QList<double> seconds;
+    for (const LocationUpdate &update : std::as_const(updates))
+        seconds.append(update.altitude);
+    EXPECT_EQ(seconds, (QList<double>{0, 5, 9, 14, 18}));
+
+    listen("replay:" + log.fileName() + ".missing");
+    EXPECT_FALSE(service->isSupported());
+}
+
+TEST_F(NmeaSource, AConnectionIsMadeAgainWhenItDropsOrFallsSilentAndEndsWithItsReader)
+{
+    QTcpServer plotter;
+    ASSERT_TRUE(plotter.listen(QHostAddress::LocalHost));
+    listen(QString("nmea:127.0.0.1:%1").arg(plotter.serverPort()));
+    QTcpSocket *link = nullptr;
+    const auto servesAFix = [&] {
+        if (!eventually([&] { return plotter.hasPendingConnections(); }))
+            return false;
+        updates.clear();
+        link = plotter.nextPendingConnection();
+        link->write(rmc());
+        return eventually([&] { return updates.size() == 1; });
+    };
+    ASSERT_TRUE(servesAFix());
+
+    pass(SocketLocation::longestSilence + SocketLocation::shortestPause);
+    ASSERT_TRUE(servesAFix());
+
+    // Time moves too slowly here for the silence to be what is noticed.
+    link->abort();
+    const Millis dropped = clock.sinceLaunch();
+    ASSERT_TRUE(eventually([&] { return pass(10ms), plotter.hasPendingConnections(); }));
+    EXPECT_LT(clock.sinceLaunch() - dropped, SocketLocation::longestSilence);
+    ASSERT_TRUE(servesAFix());
+
+    reader.reset();
+    EXPECT_TRUE(eventually([&] { return link->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_FALSE(clock.step(clock.sinceLaunch() + 24h));
+}
+
+TEST_F(NmeaSource, GpsdIsFoundWhenItStartsLateAndAgainAfterItWasKilled)
+{
+    const QString port = QString::number(freePort());
+    const QString file = record(passage(60));
+    listen("gpsd:127.0.0.1:" + port);
+    for (int run = 0; run < 2; ++run) {
+        ChildProcess gpsfake("gpsfake", {"-q", "-P", port, "-c", "0.05", file});
+        updates.clear();
+        ASSERT_TRUE(eventually([&] { return pass(20ms), updates.size() > 10; })) << qPrintable(gpsfake.errors());
+        EXPECT_NEAR(updates.last().latitude, 37.5, 1e-6);
+        EXPECT_NEAR(updates.last().speed, 5.144, 0.001);
+        EXPECT_EQ(updates.last().accuracy, 12);
+    }
+}
+
+} // namespace
+} // namespace pelorin

@@ -1,0 +1,137 @@
+#include "drive/device/ScriptedDevice.h"
+#include "support/Testing.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace pelorin {
+namespace {
+
+struct DeviceServices : testing::Test {
+    QStringList shownTitles() const
+    {
+        QStringList titles;
+        for (const Notification &shown : device.notifications.shown())
+            titles.append(shown.title);
+        return titles;
+    }
+
+    void postStatusAndWarning()
+    {
+        device.notifications.post({.id = 1, .title = "status", .delay = 3s, .payload = "sending"});
+        device.notifications.post({.id = 1, .title = "warning", .delay = 60s, .payload = "stopped"});
+    }
+
+    drive::ScriptedDevice device;
+};
+
+TEST_F(DeviceServices, AHandlerMayEndAndStartLocationReaders)
+{
+    QString heard;
+    std::unique_ptr<LocationReader> first, second, third;
+    first = device.location.read(100ms, [&](const LocationUpdate &) {
+        first.reset();
+        second.reset();
+        third = device.location.read(5s, [&](const LocationUpdate &) { heard += "3"; });
+        heard += "1";
+    });
+    second = device.location.read(1s, [&](const LocationUpdate &) { heard += "2"; });
+    EXPECT_EQ(device.location.demand(), 100ms);
+
+    device.location.fix({});
+    EXPECT_EQ(heard, "1");
+    device.location.fix({});
+    EXPECT_EQ(heard, "13");
+    EXPECT_EQ(device.location.demand(), 5s);
+}
+
+TEST_F(DeviceServices, APostReplacesOnlyThePendingNotificationOfItsKind)
+{
+    device.notifications.setUp({.showInForeground = false});
+    postStatusAndWarning();
+    device.wait(50s);
+    EXPECT_EQ(shownTitles(), QStringList());
+
+    device.lifecycle.deactivate();
+    postStatusAndWarning();
+    device.wait(59s);
+    EXPECT_EQ(shownTitles(), QStringList{"status"});
+    device.wait(1s);
+    EXPECT_EQ(shownTitles(), QStringList{"warning"});
+
+    postStatusAndWarning();
+    device.notifications.post({.id = 2, .title = "idle", .delay = 1s});
+    device.notifications.cancel(1);
+    device.wait(1h);
+    EXPECT_EQ(shownTitles(), QStringList{"idle"});
+}
+
+TEST_F(DeviceServices, AnAlarmReplacesItsNamesakeAndWaitsOutIdleModeUnlessAllowed)
+{
+    QStringList rung;
+    QObject::connect(&device.alarms, &Alarms::fired, [&](const QString &data) { rung.append(data); });
+    const QDateTime due = device.clock.now().addSecs(1);
+    device.modes.setIdle(true);
+    device.alarms.set({.id = 1, .due = due, .data = "patient"});
+    device.alarms.set({.id = 2, .due = due, .data = "replaced", .allowedWhileIdle = true});
+    device.alarms.set({.id = 2, .due = due, .data = "allowed", .allowedWhileIdle = true});
+    device.wait(999ms);
+    EXPECT_EQ(rung, QStringList());
+    device.wait(1min);
+    EXPECT_EQ(rung, QStringList{"allowed"});
+    device.modes.setIdle(false);
+    device.settle();
+    EXPECT_EQ(rung, (QStringList{"allowed", "patient"}));
+}
+
+struct DocumentsTest : testing::Test {
+    QByteArray contentOf(const QString &name) const
+    {
+        QFile file(documents.folder() + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : "missing";
+    }
+
+    QTemporaryDir home;
+    Documents documents{home.filePath("documents")};
+};
+
+TEST_F(DocumentsTest, AnyNameLandsDirectlyInTheFolder)
+{
+    const QString boat = QString::fromUtf8("🚤");
+    const std::pair<QString, QString> names[] = {
+        {"Kea & back, 5 Mar.gpx", "Kea & back, 5 Mar.gpx"},
+        {"../up\\a:b\n.gpx", ".._up_a_b_.gpx"},
+        {"a" + boat.repeated(100) + ".gpx", "a" + boat.repeated(58) + ".gpx"},
+    };
+    for (const auto &[given, written] : names) {
+        EXPECT_EQ(documents.write(given, "voyage"), written);
+        EXPECT_EQ(contentOf(written), "voyage");
+    }
+    EXPECT_FALSE(documents.write("..", "voyage"));
+}
+
+TEST_F(DocumentsTest, AWriteThatFailsLeavesTheEarlierFile)
+{
+    ASSERT_TRUE(documents.write("a.gpx", "first"));
+    ASSERT_TRUE(documents.write("a.gpx", "second"));
+
+    // A limit on the size of files stands for a full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    const auto usualHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const auto written = documents.write("a.gpx", QByteArray(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(contentOf("a.gpx"), "second");
+    EXPECT_EQ(QDir(documents.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.gpx"});
+}
+
+} // namespace
+} // namespace pelorin
