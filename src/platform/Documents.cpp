@@ -41,7 +41,9 @@ std::optional<QString> Documents::write(const QString &name, const QByteArray &c
         return std::nullopt;
     const QString fileName = shortened(withoutForbidden(name));
     QSaveFile file(QDir(folder_).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    // commit() overlooks a failure to write out its own buffer, and would put a cut file in place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
+        || !file.commit())
         return std::nullopt;
     return fileName;
 }

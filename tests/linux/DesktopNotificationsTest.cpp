@@ -1,5 +1,5 @@
-#include "drive/device/ScriptedDevice.h"
 #include "platform/linux/notifications/DesktopNotifications.h"
+#include "drive/device/ScriptedDevice.h"
 #include "platform/linux/notifications/Handover.h"
 #include "support/PrivateBus.h"
 #include "support/RealTime.h"
@@ -25,7 +25,8 @@ struct Desktop : testing::Test {
 
     ChildProcess &startDunst()
     {
-        screen.emplace("Xvfb", QStringList{"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        screen.emplace("Xvfb",
+                       QStringList{"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
         EXPECT_TRUE(eventually([this] { return screen->output().endsWith(u'\n'); }));
         // Dunst offers a notification's actions through a menu program; this one takes "Stop sending".
         QFile settings(bus.home() + "/dunstrc");
@@ -33,8 +34,8 @@ struct Desktop : testing::Test {
         settings.write("[global]\ndmenu = grep Stop\n");
         settings.close();
         return bus.start(server.service, "env",
-                         {"-u", "WAYLAND_DISPLAY", "DISPLAY=:" + screen->output().trimmed(), "dunst", "-print",
-                          "-config", settings.fileName()});
+                         {"-u", "WAYLAND_DISPLAY", "DISPLAY=:" + screen->output().trimmed(), "dunst",
+                          "-print", "-config", settings.fileName()});
     }
 
     void tellDunst(const QString &method, const QVariantList &arguments = {})
@@ -45,9 +46,8 @@ struct Desktop : testing::Test {
     bool displays(int count)
     {
         return eventually([&] {
-            const auto reply = bus.call(server.service, server.path, "org.freedesktop.DBus.Properties.Get",
-                                        {QString("org.dunstproject.cmd0"), QString("displayedLength")});
-            return reply.first().value<QDBusVariant>().variant() == count;
+            return bus.property(server.service, server.path, "org.dunstproject.cmd0.displayedLength")
+                   == count;
         });
     }
 
@@ -64,7 +64,8 @@ struct Desktop : testing::Test {
         int count = 0;
         for (QDirIterator processes("/proc", {"[0-9]*"}); processes.hasNext();) {
             QFile line(processes.next() + "/cmdline");
-            count += line.open(QIODevice::ReadOnly) && line.readAll().contains(bus.home().toUtf8() + "/pelorin-");
+            count +=
+                line.open(QIODevice::ReadOnly) && line.readAll().contains(bus.home().toUtf8() + "/pelorin-");
         }
         return count;
     }
@@ -107,7 +108,7 @@ TEST_F(Desktop, ATapAndAnActionReachTheApp)
     startDunst();
     show(status);
     ASSERT_TRUE(displays(1));
-    tellDunst("NotificationAction", {0});
+    tellDunst("NotificationAction", {0U});
     ASSERT_TRUE(eventually([&] { return answers.size() == 1; }));
     ASSERT_TRUE(displays(0));
 

@@ -24,9 +24,9 @@ TEST_F(DesktopServices, PowerSaveFollowsTheActiveProfile)
     bus.mock(name, "power_profiles_daemon", R"({"ActiveProfile": "power-saver"})");
     ASSERT_TRUE(eventually([&] { return services.modes.isPowerSave(); }));
 
-    for (const QString profile : {"performance", "power-saver"}) {
-        bus.call(name, "/net/hadess/PowerProfiles", "org.freedesktop.DBus.Properties.Set",
-                 {name, QString("ActiveProfile"), QVariant::fromValue(QDBusVariant(profile))});
+    for (const QString &profile : QStringList{"performance", "power-saver"}) {
+        bus.call(name, "/net/hadess/PowerProfiles", "org.freedesktop.DBus.Mock.UpdateProperties",
+                 {name, QVariantMap{{"ActiveProfile", profile}}});
         ASSERT_TRUE(eventually([&] { return services.modes.isPowerSave() == (profile == "power-saver"); }));
     }
     bus.stop(name);
@@ -40,7 +40,8 @@ TEST_F(DesktopServices, TheWakeLockHoldsOneInhibitionAndNeverWaitsForTheScreenSa
     const auto start = [&]() -> ChildProcess & { return bus.mock(name, PELORIN_MOCKS "/screensaver.py"); };
     const auto inhibitionsBecome = [&](int count) {
         return eventually([&] {
-            return bus.call(name, "/org/freedesktop/ScreenSaver", "org.freedesktop.DBus.Mock.Inhibitions")[0] == count;
+            return bus.call(name, "/org/freedesktop/ScreenSaver", "org.freedesktop.DBus.Mock.Inhibitions")[0]
+                   == count;
         });
     };
 
@@ -76,7 +77,8 @@ TEST_F(DesktopServices, NetworkChangesAreNoticed)
         constexpr uint connectedGlobally = 70;
         online = !online;
         const QVariantMap state{{"State", online ? connectedGlobally : disconnected}};
-        bus.call(name, "/org/freedesktop/NetworkManager", "org.freedesktop.DBus.Mock.UpdateProperties", {name, state});
+        bus.call(name, "/org/freedesktop/NetworkManager", "org.freedesktop.DBus.Mock.UpdateProperties",
+                 {name, state});
         return changes >= 2;
     }));
 }
@@ -88,7 +90,8 @@ TEST_F(DesktopServices, AnAlarmIsHeardBeforeTheWindowIsShown)
     QObject::connect(&services.alarms, &Alarms::fired, [&](const QString &data) { events.append(data); });
     QObject::connect(&lifecycle, &Lifecycle::activated, [&] { events.append("activated"); });
     services.alarms.set({.id = 10, .due = clock.now().addSecs(1), .data = "ring", .launchesApp = true});
-    while (clock.step(1s)) {}
+    while (clock.step(1s)) {
+    }
     EXPECT_EQ(events, (QStringList{"ring", "activated"}));
 }
 

@@ -17,9 +17,7 @@ struct GeoClue : testing::Test {
 
     QVariant client(const QString &property)
     {
-        const auto reply = bus.call(name, "/org/freedesktop/GeoClue2/Client/1", "org.freedesktop.DBus.Properties.Get",
-                                    {name + ".Client", property});
-        return reply.first().value<QDBusVariant>().variant();
+        return bus.property(name, "/org/freedesktop/GeoClue2/Client/1", name + ".Client." + property);
     }
 
     bool becomesActive(bool active)
@@ -46,7 +44,10 @@ TEST_F(GeoClue, RunsWhileThereIsAReaderAndOutlastsARestart)
     start();
     ASSERT_TRUE(becomesActive(true));
     const double unknownAltitude = std::numeric_limits<double>::lowest();
-    tellMock("Move", {QVariantMap{{"Latitude", 37.5}, {"Longitude", 23.25}, {"Accuracy", 6.0}, {"Speed", 2.5},
+    tellMock("Move", {QVariantMap{{"Latitude", 37.5},
+                                  {"Longitude", 23.25},
+                                  {"Accuracy", 6.0},
+                                  {"Speed", 2.5},
                                   {"Altitude", unknownAltitude}}});
     ASSERT_TRUE(eventually([&] { return updates.size() == 1; }));
     const auto [latitude, longitude, accuracy, speed, altitude] = updates[0];

@@ -8,7 +8,10 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+
+#include <csignal>
 
 namespace pelorin {
 namespace {
@@ -88,8 +91,9 @@ TEST(LocationSource, FollowsItsSyntax)
     };
     for (const auto &[text, source] : sources)
         EXPECT_EQ(LocationSource::parse(text), source) << qPrintable(text);
-    for (const char *text : {"", "gps", "geoclue:x", "gpsd:", "nmea", "nmea:host", "nmea::1", "nmea:host:70000", "replay:"})
-        EXPECT_FALSE(LocationSource::parse(text)) << text;
+    for (const QString &text : QStringList{"", "gps", "geoclue:x", "gpsd:", "nmea", "nmea:host", "nmea::1",
+                                           "nmea:host:70000", "replay:"})
+        EXPECT_FALSE(LocationSource::parse(text)) << qPrintable(text);
 }
 
 struct NmeaSource : testing::Test {
@@ -103,7 +107,8 @@ struct NmeaSource : testing::Test {
     void pass(Millis time)
     {
         const Millis end = clock.sinceLaunch() + time;
-        while (clock.step(end)) {}
+        while (clock.step(end)) {
+        }
     }
 
     QString record(const QByteArray &sentences)
@@ -172,13 +177,21 @@ TEST_F(NmeaSource, GpsdIsFoundWhenItStartsLateAndAgainAfterItWasKilled)
     const QString port = QString::number(freePort());
     const QString file = record(passage(60));
     listen("gpsd:127.0.0.1:" + port);
-    for (int run = 0; run < 2; ++run) {
-        ChildProcess gpsfake("gpsfake", {"-q", "-P", port, "-c", "0.05", file});
+    const QTemporaryDir sockets;
+    for (const bool killed : {true, false}) {
+        ChildProcess gpsfake("env",
+                             {"TMPDIR=" + sockets.path(), "gpsfake", "-q", "-P", port, "-c", "0.05", file});
         updates.clear();
-        ASSERT_TRUE(eventually([&] { return pass(20ms), updates.size() > 10; })) << qPrintable(gpsfake.errors());
+        ASSERT_TRUE(eventually([&] { return pass(20ms), updates.size() > 10; }))
+            << qPrintable(gpsfake.errors());
         EXPECT_NEAR(updates.last().latitude, 37.5, 1e-6);
         EXPECT_NEAR(updates.last().speed, 5.144, 0.001);
         EXPECT_EQ(updates.last().accuracy, 12);
+        if (!killed) {
+            // Only an orderly end frees gpsd's shared memory.
+            gpsfake.send(SIGINT);
+            gpsfake.finish();
+        }
     }
 }
 

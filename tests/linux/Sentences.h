@@ -30,8 +30,8 @@ inline QByteArray rmc(int second = 0)
 /// At the same place, with an HDOP of 2, as many metres up as \a second.
 inline QByteArray gga(int second = 0)
 {
-    return sentence("GPGGA," + timeField(second) + ",3730.000,N,02315.000,E,1,08,2.0," + QByteArray::number(second)
-                    + ",M,35.0,M,,");
+    return sentence("GPGGA," + timeField(second) + ",3730.000,N,02315.000,E,1,08,2.0,"
+                    + QByteArray::number(second) + ",M,35.0,M,,");
 }
 
 inline QByteArray passage(int seconds)

@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
     const QCoreApplication application(argc, argv);
     drive::VirtualClock clock(QDateTime::fromSecsSinceEpoch(0), 1);
     drive::ScriptedLifecycle lifecycle(clock);
-    DesktopNotifications notifications(clock, lifecycle, {QCoreApplication::arguments().value(1), "boat", 0ms});
+    DesktopNotifications notifications(clock, lifecycle,
+                                       {QCoreApplication::arguments().value(1), "boat", 0ms});
 
     notifications.post({.id = 1, .title = "Broadcasting", .payload = "sending"});
     clock.step(0ms);

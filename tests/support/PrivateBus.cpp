@@ -90,6 +90,13 @@ QVariantList PrivateBus::call(const QString &service, const QString &path, const
     return reply.arguments();
 }
 
+QVariant PrivateBus::property(const QString &service, const QString &path, const QString &name)
+{
+    const QVariantList reply = call(service, path, "org.freedesktop.DBus.Properties.Get",
+                                    {name.section(u'.', 0, -2), name.section(u'.', -1)});
+    return reply.first().value<QDBusVariant>().variant();
+}
+
 void PrivateBus::setVariable(const char *name, const QString &value)
 {
     formerVariables_.emplace(name, qgetenv(name));

@@ -36,6 +36,8 @@ public:
     /// Calls \a method, written "interface.Member", and gives the values of the reply.
     static QVariantList call(const QString &service, const QString &path, const QString &method,
                              const QVariantList &arguments = {});
+    /// Reads \a name, written "interface.Property".
+    static QVariant property(const QString &service, const QString &path, const QString &name);
 
 private:
     void setVariable(const char *name, const QString &value);

@@ -71,6 +71,7 @@ void GeoClueLocation::open()
 {
     retry_.stop();
     if (!std::exchange(subscribed_, true)) {
+        qRegisterMetaType<QDBusObjectPath>(); // The slot's parameters are looked up by name.
         // GeoClue sends a client's signals to its owner alone, so those of any path are ours.
         geoClue("Client", {})
             .subscribe("LocationUpdated", this, SLOT(readLocation(QDBusObjectPath, QDBusObjectPath)));

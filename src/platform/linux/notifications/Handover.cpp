@@ -56,7 +56,7 @@ bool Handover::write(const QString &fileName) const
     QSaveFile file(fileName);
     return file.open(QIODevice::WriteOnly)
            && file.write(QJsonDocument(QJsonObject{{"token", token}, {"items", list}}).toJson()) > 0
-           && file.commit();
+           && file.flush() && file.commit();
 }
 
 } // namespace pelorin
