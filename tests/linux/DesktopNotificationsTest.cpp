@@ -55,7 +55,7 @@ struct Desktop : testing::Test {
     {
         notification.body = body;
         notifications.post(notification);
-        clock.step(clock.sinceLaunch());
+        while (clock.step(clock.sinceLaunch())) {}
     }
 
     /// Helpers are told apart from those of other tests by the file on their command line.

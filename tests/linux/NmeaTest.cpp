@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
-#include <csignal>
+#include <sys/shm.h>
 
 namespace pelorin {
 namespace {
@@ -178,7 +178,7 @@ TEST_F(NmeaSource, GpsdIsFoundWhenItStartsLateAndAgainAfterItWasKilled)
     const QString file = record(passage(60));
     listen("gpsd:127.0.0.1:" + port);
     const QTemporaryDir sockets;
-    for (const bool killed : {true, false}) {
+    for (int run = 0; run < 2; ++run) {
         ChildProcess gpsfake("env",
                              {"TMPDIR=" + sockets.path(), "gpsfake", "-q", "-P", port, "-c", "0.05", file});
         updates.clear();
@@ -187,12 +187,9 @@ TEST_F(NmeaSource, GpsdIsFoundWhenItStartsLateAndAgainAfterItWasKilled)
         EXPECT_NEAR(updates.last().latitude, 37.5, 1e-6);
         EXPECT_NEAR(updates.last().speed, 5.144, 0.001);
         EXPECT_EQ(updates.last().accuracy, 12);
-        if (!killed) {
-            // Only an orderly end frees gpsd's shared memory.
-            gpsfake.send(SIGINT);
-            gpsfake.finish();
-        }
     }
+    // gpsd leaves its shared memory behind, under a key that gpsfake makes of the port.
+    shmctl(shmget(0x47700000 + port.toInt(), 0, 0), IPC_RMID, nullptr);
 }
 
 } // namespace
