@@ -55,7 +55,8 @@ struct Desktop : testing::Test {
     {
         notification.body = body;
         notifications.post(notification);
-        while (clock.step(clock.sinceLaunch())) {}
+        while (clock.step(clock.sinceLaunch())) {
+        }
     }
 
     /// Helpers are told apart from those of other tests by the file on their command line.
@@ -126,7 +127,7 @@ TEST_F(Desktop, AWarningTakesThePlaceOfTheStatusAfterTheAppWasKilled)
     ChildProcess app(PELORIN_DOOMED, {PELORIN_NOTIFIER});
     ASSERT_TRUE(eventually([&] {
         QDirIterator files(bus.home(), {"pending.json"}, QDir::Files, QDirIterator::Subdirectories);
-        const auto items = Handover::read(files.next()).items;
+        const auto items = (files.hasNext() ? Handover::read(files.next()) : Handover()).items;
         return !items.isEmpty() && items.last().bubble.replaces != 0 && helpers() > 0;
     }));
 

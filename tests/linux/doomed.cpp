@@ -15,14 +15,13 @@ int main(int argc, char *argv[])
     drive::VirtualClock clock(QDateTime::fromSecsSinceEpoch(0), 1);
     drive::ScriptedLifecycle lifecycle(clock);
     DesktopNotifications notifications(clock, lifecycle,
-                                       {QCoreApplication::arguments().value(1), "boat", 0ms});
+                                       {QCoreApplication::arguments().value(1), "boat", 4s});
 
     notifications.post({.id = 1, .title = "Broadcasting", .payload = "sending"});
     clock.step(0ms);
     QTimer reports;
-    reports.callOnTimeout([&] {
-        notifications.post({.id = 1, .title = "Broadcasting stopped", .delay = 2s, .payload = "stopped"});
-    });
+    reports.callOnTimeout(
+        [&] { notifications.post({.id = 1, .title = "Broadcasting stopped", .payload = "stopped"}); });
     reports.start(50ms);
     return QCoreApplication::exec();
 }

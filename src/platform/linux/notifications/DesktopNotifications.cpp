@@ -1,7 +1,6 @@
 #include "platform/linux/notifications/DesktopNotifications.h"
 
 #include "platform/Lifecycle.h"
-#include "platform/linux/notifications/Handover.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -132,16 +131,25 @@ void DesktopNotifications::pendingChanged()
     for (const auto &[notification, dueIn] : pending())
         handover.items.append({now + dueIn + helper_.grace, notification.id, bubbleOf(notification)});
     if (handover.items.isEmpty()) {
-        token_.clear();
+        handedOver_ = {};
         QFile::remove(fileName);
         return;
     }
 
-    handover.token = token_.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : token_;
+    const bool needsHelper = !isHelperStandingBy();
+    handover.token = needsHelper ? QUuid::createUuid().toString(QUuid::Id128) : handedOver_.token;
     QDir().mkpath(QFileInfo(fileName).path());
     if (handover.write(fileName)
-        && (!token_.isEmpty() || startDetached(helper_.program, {fileName, handover.token})))
-        token_ = handover.token;
+        && (!needsHelper || startDetached(helper_.program, {fileName, handover.token})))
+        handedOver_ = handover;
+}
+
+/// If the app has hung until all was overdue, the helper has shown it and ended.
+bool DesktopNotifications::isHelperStandingBy() const
+{
+    const auto now = Handover::Moment::clock::now();
+    return std::ranges::any_of(handedOver_.items,
+                               [now](const Handover::Item &item) { return item.overdue > now; });
 }
 
 Bubble DesktopNotifications::bubbleOf(const Notification &notification) const

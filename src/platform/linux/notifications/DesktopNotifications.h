@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/LocalNotifications.h"
-#include "platform/linux/notifications/Bubble.h"
+#include "platform/linux/notifications/Handover.h"
 
 namespace pelorin {
 
@@ -47,14 +47,15 @@ private:
     void connectOnce();
     void update(int id, std::optional<Notification> notification);
     void synchronise(int id);
+    bool isHelperStandingBy() const;
     Bubble bubbleOf(const Notification &notification) const;
     QStringList actionListOf(const Notification &notification) const;
     QString handoverFile() const;
 
     Lifecycle &lifecycle_;
     Helper helper_;
-    /// Of the helper that stands by; empty without one.
-    QString token_;
+    /// What a helper was last given; empty when none is in charge.
+    Handover handedOver_;
     QMap<int, Shown> shown_;
     bool connected_ = false;
     bool supported_ = true;
