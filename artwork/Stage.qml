@@ -43,6 +43,7 @@ Item {
     Image { objectName: "blurClipBitmapContainer"; anchors.fill: parent; visible: false; cache: false }
     Item {
         objectName: "messageClip"
+        property string segment: "off" // the open dialog's id
 
         anchors.fill: parent
         visible: false
