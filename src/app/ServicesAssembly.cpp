@@ -46,6 +46,12 @@ ServicesAssembly::ServicesAssembly(const Platform &platform, CoreAssembly &core,
     , analytics({platform.clock, core.carried, log, platform.liveAnalytics, platform.links,
                  platform.sessionAnalytics, platform.settings.analyticsKey})
     , usage({platform.clock, analytics, core.carried, core.positions, core.host, core.global})
+    , permissions(
+          {platform.clock, platform.permissions, core.store, core.measures, ui.governor, dialogs.view, log})
+    , connectivity({platform.clock, platform.http, platform.network, platform.settings, core.host,
+                    ui.indicator, dialogs.view, analytics})
+    , countries(core.identity, core.positions)
+    , banner({platform.clock, platform.http, platform.surface, platform.browser, dialogs.view})
 {
     QObject::connect(&ui.layout, &ScreenLayout::logged, &log, &ScreenLog::messageLog);
     QObject::connect(&dialogs.view, &DialogView::opening, &analytics, &Analytics::sendMessageAnalytics);

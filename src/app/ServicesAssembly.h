@@ -1,5 +1,9 @@
 #pragma once
 
+#include "services/Connectivity.h"
+#include "services/CountryLocator.h"
+#include "services/MessageBanner.h"
+#include "services/PermissionFlows.h"
 #include "services/ScreenLog.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/UsageAnalytics.h"
@@ -18,6 +22,10 @@ struct ServicesAssembly {
     ScreenLog log;
     Analytics analytics;
     UsageAnalytics usage;
+    PermissionFlows permissions;
+    Connectivity connectivity;
+    CountryLocator countries;
+    MessageBanner banner;
 };
 
 } // namespace pelorin

@@ -68,6 +68,7 @@ void AppMain::attachHandlers()
 void AppMain::startServices()
 {
     core.login.forgetUnlessRemembered();
+    services.connectivity.start();
     core.identity.getUniqueId();
     services.log.messageLog("uniqueId:" + core.identity.uniqueId);
     core.identity.getUniqueIdFromANE();
