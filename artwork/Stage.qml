@@ -45,7 +45,6 @@ Item {
         objectName: "messageClip"
         property string segment: "off" // the open dialog's id
 
-        property string segment: "off" // the id of the open dialog
 
         anchors.fill: parent
         visible: false
