@@ -170,9 +170,14 @@ bool Surface::eventFilter(QObject *, QEvent *event)
         if (std::exchange(followedPoint_, std::nullopt))
             emit released(pointer_);
         return false;
-    case QEvent::MouseButtonDblClick:
-        emit doubleClicked(static_cast<QMouseEvent *>(event)->position());
+    case QEvent::Leave:
+        emit pointerLeft();
         return false;
+    case QEvent::MouseButtonDblClick: {
+        const auto &mouse = *static_cast<QMouseEvent *>(event);
+        emit doubleClicked(mouse.position(), mouse.modifiers());
+        return false;
+    }
     case QEvent::Wheel: {
         const auto &wheel = *static_cast<QWheelEvent *>(event);
         pointer_ = wheel.position();

@@ -67,7 +67,9 @@ signals:
     /// Only between a press and its release.
     void moved(QPointF point);
     void released(QPointF point);
-    void doubleClicked(QPointF point);
+    /// The mouse has gone out of the window.
+    void pointerLeft();
+    void doubleClicked(QPointF point, Qt::KeyboardModifiers modifiers);
     /// \a notches is positive away from the user.
     void wheelTurned(QPointF point, double notches);
     /// Comes before the focused text field sees the key.

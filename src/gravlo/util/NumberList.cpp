@@ -1,5 +1,6 @@
 #include "gravlo/util/NumberList.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace gravlo {
@@ -14,6 +15,14 @@ QList<double> readNumbers(const QString &text, int count)
         numbers.append(match.hasMatch() ? match.captured(1).toDouble() : qQNaN());
     }
     return numbers;
+}
+
+QString joinNumbers(const QList<double> &numbers, const QString &separator)
+{
+    QStringList texts;
+    for (const double number : numbers)
+        texts.append(QString::number(number, 'f', QLocale::FloatingPointShortest));
+    return texts.join(separator);
 }
 
 } // namespace gravlo

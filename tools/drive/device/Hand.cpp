@@ -28,12 +28,12 @@ Hand::Hand(ScriptedDevice &device)
     : device_(device)
 {}
 
-void Hand::sendMouse(QEvent::Type type, QPointF point)
+void Hand::sendMouse(QEvent::Type type, QPointF point, Qt::KeyboardModifiers modifiers)
 {
     QQuickWindow &window = device_.surface.window();
     QMouseEvent event(type, point, point, window.mapToGlobal(point),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
     event.setTimestamp(device_.clock.sinceLaunch().count());
     device_.surface.root().settleLayout();
     QCoreApplication::sendEvent(&window, &event);
@@ -73,12 +73,12 @@ void Hand::drag(QPointF from, QPointF to, Millis time)
     release(to);
 }
 
-void Hand::doubleClick(QPointF point)
+void Hand::doubleClick(QPointF point, Qt::KeyboardModifiers modifiers)
 {
     touch(point);
     device_.wait(tapLength);
     press(point);
-    sendMouse(QEvent::MouseButtonDblClick, point);
+    sendMouse(QEvent::MouseButtonDblClick, point, modifiers);
     release(point);
 }
 

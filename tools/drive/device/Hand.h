@@ -18,7 +18,7 @@ public:
     /// One move a frame, in a straight line.
     void slide(QPointF from, QPointF to, Millis time);
     void drag(QPointF from, QPointF to, Millis time);
-    void doubleClick(QPointF point);
+    void doubleClick(QPointF point, Qt::KeyboardModifiers modifiers = {});
     void turnWheel(QPointF point, int notches);
 
     /// Pauses, as a user does between two taps, and then taps the point.
@@ -35,7 +35,7 @@ public:
     View find(const QString &path) const;
 
 private:
-    void sendMouse(QEvent::Type type, QPointF point);
+    void sendMouse(QEvent::Type type, QPointF point, Qt::KeyboardModifiers modifiers = {});
     void sendKey(int key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {});
     void touch(QPointF point);
     void scrollIntoWindow(const View &view);
