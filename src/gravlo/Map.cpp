@@ -1,6 +1,8 @@
 #include "gravlo/Map.h"
 
+#include "format/Numbers.h"
 #include "gravlo/mapproviders/MicrosoftProvider.h"
+#include "platform/BuildSettings.h"
 
 #include <cmath>
 
@@ -9,7 +11,9 @@ namespace {
 
 std::shared_ptr<IMapProvider> orDefault(const std::shared_ptr<IMapProvider> &provider, const MapServices &use)
 {
-    return provider ? provider : std::make_shared<MicrosoftProvider>(MicrosoftProvider::Style::ROAD, use.defaultTileAddress);
+    return provider ? provider
+                    : std::make_shared<MicrosoftProvider>(MicrosoftProvider::Style::ROAD,
+                                                          use.settings.defaultTileUrl);
 }
 
 } // namespace
@@ -32,7 +36,8 @@ Map::Map(const MapServices &use, const MapOptions &options)
     if (const auto *start = std::get_if<CenterZoom>(&options.view))
         setCenterZoom(start->center, start->zoom);
     else
-        setExtent(std::holds_alternative<MapExtent>(options.view) ? std::get<MapExtent>(options.view) : worldExtent());
+        setExtent(std::holds_alternative<MapExtent>(options.view) ? std::get<MapExtent>(options.view)
+                                                                  : worldExtent());
 }
 
 MapExtent Map::worldExtent() const
@@ -40,8 +45,11 @@ MapExtent Map::worldExtent() const
     const auto [first, last] = getMapProvider()->outerLimits();
     const Location northWest = getMapProvider()->coordinateLocation(first);
     const Location southEast = getMapProvider()->coordinateLocation(last);
-    const auto finiteOr = [](double value, double fallback) { return std::isfinite(value) ? value : fallback; };
-    return MapExtent(finiteOr(northWest.lat, 85), finiteOr(southEast.lat, -85), finiteOr(southEast.lon, Location::MAX_LON), finiteOr(northWest.lon, Location::MIN_LON));
+    const auto finiteOr = [](double value, double fallback) {
+        return std::isfinite(value) ? value : fallback;
+    };
+    return MapExtent(finiteOr(northWest.lat, 85), finiteOr(southEast.lat, -85),
+                     finiteOr(southEast.lon, Location::MAX_LON), finiteOr(northWest.lon, Location::MIN_LON));
 }
 
 void Map::setExtent(const MapExtent &extent)
@@ -95,10 +103,15 @@ Coordinate Map::locationsCoordinate(const QList<Location> &locations, double wid
         least = {std::fmin(least.row, row), std::fmin(least.column, column), std::fmin(least.zoom, zoom)};
         most = {std::fmax(most.row, row), std::fmax(most.column, column), std::fmax(most.zoom, zoom)};
     }
-    const auto fittingZoom = [&](double span, double tiles) { return least.zoom - std::ceil(std::log2(span / tiles)); };
-    const double across = fittingZoom(most.column - least.column, (width != 0 ? width : getWidth()) / view.tileWidth());
-    const double down = fittingZoom(most.row - least.row, (height != 0 ? height : getHeight()) / view.tileHeight());
-    const Coordinate center{(least.row + most.row) / 2, (least.column + most.column) / 2, (least.zoom + most.zoom) / 2};
+    const auto fittingZoom = [&](double span, double tiles) {
+        return least.zoom - std::ceil(std::log2(span / tiles));
+    };
+    const double across =
+        fittingZoom(most.column - least.column, (width != 0 ? width : getWidth()) / view.tileWidth());
+    const double down =
+        fittingZoom(most.row - least.row, (height != 0 ? height : getHeight()) / view.tileHeight());
+    const Coordinate center{(least.row + most.row) / 2, (least.column + most.column) / 2,
+                            (least.zoom + most.zoom) / 2};
     return center.zoomTo(view.limitZoom(std::fmin(across, down)));
 }
 
@@ -117,8 +130,7 @@ Location Map::getCenter() const
 
 int Map::getZoom() const
 {
-    const double zoom = grid.zoomLevel();
-    return std::isfinite(zoom) ? int(std::floor(zoom)) : 0;
+    return pelorin::toInt32(std::floor(grid.zoomLevel()));
 }
 
 void Map::geometryChange(const QRectF &now, const QRectF &before)

@@ -13,7 +13,7 @@ struct CenterZoom {
 struct MapOptions {
     QSizeF size{320, 240};
     bool draggable = true;
-    /// Without one, the road map at the services' default address.
+    /// Without one, the road map whose address the build settings give.
     std::shared_ptr<IMapProvider> provider;
     /// What the map shows at first; without a value, the provider's whole world.
     std::variant<std::monostate, MapExtent, CenterZoom> view;
@@ -47,6 +47,8 @@ public:
     pelorin::Millis isverysmoothduration{1000};
     pelorin::Millis minMouseWheelInterval{100};
     bool doubleClickEnabled = true;
+    /// For the map's users; the engine does not read it.
+    int maxParentSearchVantu = 5;
 
     void setExtent(const MapExtent &extent);
     void setCenterZoom(const Location &center, double zoom);
@@ -54,7 +56,8 @@ public:
     void setZoom(double zoom);
     Coordinate extentCoordinate(const MapExtent &extent) const;
     /// The centre of \a locations, at the highest whole zoom at which they fit. A side of 0 is the map's.
-    Coordinate locationsCoordinate(const QList<Location> &locations, double width = 0, double height = 0) const;
+    Coordinate locationsCoordinate(const QList<Location> &locations, double width = 0,
+                                   double height = 0) const;
     MapExtent getExtent() const;
     CenterZoom getCenterZoom() const { return {getCenter(), grid.zoomLevel()}; }
     Location getCenter() const;
@@ -98,7 +101,10 @@ public:
     void setRotation(double angle, Pivot point = {}) { rotateByAbout(angle - getRotation(), point); }
     void rotateByAbout(double angle, Pivot point = {});
 
-    void putMarker(const Location &location, QQuickItem *marker) { markerClip.attachMarker(marker, location); }
+    void putMarker(const Location &location, QQuickItem *marker)
+    {
+        markerClip.attachMarker(marker, location);
+    }
     QQuickItem *getMarker(const QString &name) const { return markerClip.getMarker(name); }
     void removeMarker(const QString &name) { markerClip.removeMarker(name); }
     void removeAllMarkers() { markerClip.removeAllMarkers(); }

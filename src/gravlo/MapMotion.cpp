@@ -36,8 +36,9 @@ void Map::zoomBy(int steps)
 
     restoreBounds();
     grid.prepareForZooming();
-    animation_.start({.from = grid.zoomLevel(), .to = target, .duration = zoomTime},
-                     [this](double zoom) { grid.setZoomLevel(zoom); }, [this] { grid.doneZooming(); });
+    animation_.start(
+        {.from = grid.zoomLevel(), .to = target, .duration = zoomTime},
+        [this](double zoom) { grid.setZoomLevel(zoom); }, [this] { grid.doneZooming(); });
 }
 
 void Map::zoomByAbout(double steps, Pivot point)
@@ -53,7 +54,8 @@ void Map::zoomByAbout(double steps, Pivot point)
 
 void Map::panAndZoomBy(double factor, const Location &location, Pivot point)
 {
-    const QTransform move = translation(-locationPoint(location)) * scaling(limitedFactor(std::log2(factor))) * translation(orCenter(point));
+    const QTransform move = translation(-locationPoint(location)) * scaling(limitedFactor(std::log2(factor)))
+                            * translation(orCenter(point));
     prepareForZoomingAndPanning();
     grid.setMatrix(grid.getMatrix() * move);
     grid.donePanning();
@@ -86,10 +88,12 @@ void Map::tweenToMatrix(QTransform matrix)
     restoreBounds();
     enforceToRestore_ = std::exchange(grid.enforceBoundsEnabled, false);
     grid.view().enforceBoundsOnMatrix(matrix);
-    const auto motion = std::exchange(isverysmooth, false)
-                            ? Tween::Motion{.duration = isverysmoothduration, .easing = QEasingCurve::InOutQuad}
-                            : Tween::Motion{.duration = zoomTime};
-    const auto step = [this, from = grid.getMatrix(), matrix](double progress) { grid.stepMatrix(interpolate(from, matrix, progress)); };
+    const auto motion = std::exchange(isverysmooth, false) ? Tween::Motion{.duration = isverysmoothduration,
+                                                                           .easing = QEasingCurve::InOutQuad}
+                                                           : Tween::Motion{.duration = zoomTime};
+    const auto step = [this, from = grid.getMatrix(), matrix](double progress) {
+        grid.stepMatrix(interpolate(from, matrix, progress));
+    };
     animation_.start(motion, step, [this] { panAndZoomComplete(); });
 }
 
@@ -115,10 +119,11 @@ void Map::restoreBounds()
 void Map::followPointer()
 {
     grid.isPressTaken = [this](QPointF point) { return markerClip.hasMarkerAt(point); };
-    connect(&use_.surface, &Surface::doubleClicked, this, [this](QPointF point, Qt::KeyboardModifiers modifiers) {
-        if (doubleClickEnabled && grid.takesPointerAt(point))
-            emit doubleClicked(point, modifiers);
-    });
+    connect(&use_.surface, &Surface::doubleClicked, this,
+            [this](QPointF point, Qt::KeyboardModifiers modifiers) {
+                if (doubleClickEnabled && grid.takesPointerAt(point))
+                    emit doubleClicked(point, modifiers);
+            });
     connect(&use_.surface, &Surface::wheelTurned, this, [this](QPointF point, double notches) {
         if (grid.takesPointerAt(point))
             emit wheelTurned(point, notches);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QString>
-
 namespace pelorin {
 class FrameClock;
 class HttpClient;
 class Surface;
+struct BuildSettings;
 } // namespace pelorin
 
 namespace qx {
@@ -20,8 +19,7 @@ struct MapServices {
     pelorin::HttpClient &http;
     pelorin::Surface &surface;
     const qx::Globals &global;
-    /// Where the default provider finds its tiles, with "{z}", "{x}" and "{y}" in it.
-    QString defaultTileAddress;
+    const pelorin::BuildSettings &settings;
 };
 
 } // namespace gravlo

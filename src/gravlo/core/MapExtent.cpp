@@ -60,7 +60,8 @@ MapExtent MapExtent::fromLocationProperties(const QList<QObject *> &objects, con
 {
     QList<Location> locations;
     for (const QObject *object : objects) {
-        if (const QVariant value = object ? object->property(locationProp) : QVariant(); value.canConvert<Location>())
+        if (const QVariant value = object ? object->property(locationProp) : QVariant();
+            value.canConvert<Location>())
             locations.append(value.value<Location>());
     }
     return fromLocations(locations);
@@ -129,14 +130,16 @@ QRectF MapExtent::getRect() const
 bool MapExtent::contains(const Location &location) const
 {
     const MapExtent box = ordered(*this);
-    return location.lon >= box.west && location.lon < box.east && location.lat >= box.south && location.lat < box.north;
+    return location.lon >= box.west && location.lon < box.east && location.lat >= box.south
+           && location.lat < box.north;
 }
 
 bool MapExtent::containsExtent(const MapExtent &other) const
 {
     const MapExtent outer = ordered(*this);
     const MapExtent inner = ordered(other);
-    return inner.west >= outer.west && inner.east <= outer.east && inner.south >= outer.south && inner.north <= outer.north;
+    return inner.west >= outer.west && inner.east <= outer.east && inner.south >= outer.south
+           && inner.north <= outer.north;
 }
 
 QString MapExtent::toString() const

@@ -23,7 +23,8 @@ struct MapExtent {
     /// The least box around the locations that have no NaN field; all zero without one.
     static MapExtent fromLocations(const QList<Location> &locations);
     /// As fromLocations(), for the objects whose property \a locationProp holds a Location.
-    static MapExtent fromLocationProperties(const QList<QObject *> &objects, const char *locationProp = "location");
+    static MapExtent fromLocationProperties(const QList<QObject *> &objects,
+                                            const char *locationProp = "location");
 
     bool operator==(const MapExtent &) const = default;
 

@@ -12,7 +12,8 @@ constexpr auto fadeTime = 400ms;
 QImage errorPicture(QSize size, bool background)
 {
     constexpr QRect badge(0, 0, 32, 32);
-    QImage picture(background ? size.expandedTo(badge.size()) : badge.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(background ? size.expandedTo(badge.size()) : badge.size(),
+                   QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     if (background)
@@ -63,7 +64,8 @@ void Tile::paintError(QSize size, bool background)
 void Tile::show()
 {
     if (isInSmoothMap())
-        fade_.start({.from = opacity(), .to = 1, .duration = fadeTime}, [this](double value) { setOpacity(value); });
+        fade_.start({.from = opacity(), .to = 1, .duration = fadeTime},
+                    [this](double value) { setOpacity(value); });
     else
         showNow();
 }

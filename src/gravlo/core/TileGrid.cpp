@@ -7,7 +7,8 @@
 
 namespace gravlo {
 
-TileGrid::TileGrid(const MapServices &use, QSizeF size, bool draggable, std::shared_ptr<IMapProvider> provider)
+TileGrid::TileGrid(const MapServices &use, QSizeF size, bool draggable,
+                   std::shared_ptr<IMapProvider> provider)
     : use_(use)
     , draggable_(draggable)
     , debugField_(use.frames, *this)
@@ -45,7 +46,8 @@ void TileGrid::setMapProvider(std::shared_ptr<IMapProvider> provider)
 void TileGrid::choosePainter()
 {
     auto *supplier = dynamic_cast<ITilePainterOverride *>(provider_.get());
-    ownPainter_ = supplier ? nullptr : std::make_unique<TilePainter>(use_, well_, provider_, well_.requestOrder());
+    ownPainter_ =
+        supplier ? nullptr : std::make_unique<TilePainter>(use_, well_, provider_, well_.requestOrder());
     tilePainter_ = supplier ? &supplier->getTilePainter() : ownPainter_.get();
     well_.setPainter(*tilePainter_);
 

@@ -1,7 +1,7 @@
 #include "gravlo/core/TileWell.h"
 
+#include "format/Numbers.h"
 #include "gravlo/core/Viewport.h"
-#include "gravlo/util/Matrix.h"
 
 #include <cmath>
 
@@ -84,7 +84,7 @@ std::pair<int, double> TileWell::distanceFromCenter(const Tile &tile) const
 
 void TileWell::chooseTileZoom()
 {
-    const int level = int(view_.limitZoom(roundHalfUp(view_.zoomLevel())));
+    const int level = int(view_.limitZoom(pelorin::roundHalfUp(view_.zoomLevel())));
     if (level != currentTileZoom_)
         previousTileZoom_ = std::exchange(currentTileZoom_, level);
 }
@@ -93,7 +93,8 @@ void TileWell::chooseTileZoom()
 QRect TileWell::cellRange() const
 {
     QPolygon corners;
-    for (const Coordinate &corner : {view_.topLeftCoordinate(), view_.topRightCoordinate(), view_.bottomLeftCoordinate(), view_.bottomRightCoordinate()}) {
+    for (const Coordinate &corner : {view_.topLeftCoordinate(), view_.topRightCoordinate(),
+                                     view_.bottomLeftCoordinate(), view_.bottomRightCoordinate()}) {
         const Coordinate cell = corner.zoomTo(currentTileZoom_).container();
         if (!isCellIndex(cell.column) || !isCellIndex(cell.row))
             return {};

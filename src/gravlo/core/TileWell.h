@@ -21,6 +21,8 @@ struct TileSettings {
     int tileBuffer = 1;
     /// Tiles are drawn a whole number of pixels wide, so that no gaps open between them.
     bool roundScalesEnabled = true;
+    /// For the map's users; the engine does not read it.
+    bool roundPositionsEnabled = true;
 };
 
 /// The view that holds a grid's tiles: those of the level nearest to the zoom, and beneath each that is

@@ -41,11 +41,17 @@ bool Viewport::enforceBoundsOnMatrix(QTransform &matrix) const
     const QLineF diagonal = matrix.inverted().map(QLineF(0, 0, size_.width(), size_.height()));
     const auto tx = across_.correction(diagonal.x1(), diagonal.x2(), scale, matrix.dx(), size_.width());
     const auto ty = down_.correction(diagonal.y1(), diagonal.y2(), scale, matrix.dy(), size_.height());
-    matrix = {matrix.m11(), matrix.m12(), matrix.m21(), matrix.m22(), tx.value_or(matrix.dx()), ty.value_or(matrix.dy())};
+    matrix = {matrix.m11(),
+              matrix.m12(),
+              matrix.m21(),
+              matrix.m22(),
+              tx.value_or(matrix.dx()),
+              ty.value_or(matrix.dy())};
     return rescaled || tx || ty;
 }
 
-std::optional<double> Viewport::Bounds::correction(double first, double last, double scale, double translation, double side) const
+std::optional<double> Viewport::Bounds::correction(double first, double last, double scale,
+                                                   double translation, double side) const
 {
     if (last - first > max - min)
         return (side - (min + max) * scale) / 2;

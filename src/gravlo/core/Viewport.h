@@ -57,7 +57,8 @@ private:
         double max = 0;
 
         /// The translation that brings a view from \a first to \a last back within them, if it needs one.
-        std::optional<double> correction(double first, double last, double scale, double translation, double side) const;
+        std::optional<double> correction(double first, double last, double scale, double translation,
+                                         double side) const;
     };
 
     QPointF worldPoint(const Coordinate &coordinate) const;

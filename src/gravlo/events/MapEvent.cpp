@@ -7,9 +7,22 @@ namespace {
 
 /// In the order of MapEvent::Type.
 constexpr std::array typeTexts{
-    "mapInitialized", "mapChanged", "startZooming", "stopZooming", "zoomedBy", "startPanning",
-    "stopPanning", "panned", "resized", "copyrightChanged", "beginExtentChange", "extentChanged",
-    "mapProviderChanged", "beginTileLoading", "alLTilesLoaded", "rendered",
+    "mapInitialized",
+    "mapChanged",
+    "startZooming",
+    "stopZooming",
+    "zoomedBy",
+    "startPanning",
+    "stopPanning",
+    "panned",
+    "resized",
+    "copyrightChanged",
+    "beginExtentChange",
+    "extentChanged",
+    "mapProviderChanged",
+    "beginTileLoading",
+    "alLTilesLoaded",
+    "rendered",
 };
 static_assert(typeTexts.size() == std::size_t(MapEvent::RENDERED) + 1);
 

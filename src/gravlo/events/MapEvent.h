@@ -31,7 +31,8 @@ struct MapEvent {
         RENDERED,
     };
     using enum Type;
-    using Payload = std::variant<std::monostate, double, QPointF, QSizeF, QString, MapExtent, std::shared_ptr<IMapProvider>>;
+    using Payload = std::variant<std::monostate, double, QPointF, QSizeF, QString, MapExtent,
+                                 std::shared_ptr<IMapProvider>>;
 
     /// A payload that \a type does not take is ignored.
     explicit MapEvent(Type type, const Payload &payload = {});

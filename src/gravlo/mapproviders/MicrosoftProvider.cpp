@@ -1,8 +1,12 @@
 #include "gravlo/mapproviders/MicrosoftProvider.h"
 
+#include "format/Numbers.h"
+
 #include <cmath>
 
 namespace gravlo {
+
+using pelorin::numberToText;
 
 MicrosoftProvider::MicrosoftProvider(Style style, QString address)
     : style_(style)
@@ -14,8 +18,10 @@ QList<TileSource> MicrosoftProvider::getTileUrls(const Coordinate &coordinate) c
     const Coordinate tile = sourceCoordinate(coordinate.container());
     if (tile.row < 0 || tile.row >= std::exp2(tile.zoom))
         return {};
-    const auto whole = [](double number) { return QString::number(std::llround(number)); };
-    return {QString(address_).replace("{z}", whole(tile.zoom)).replace("{x}", whole(tile.column)).replace("{y}", whole(tile.row))};
+    return {QString(address_)
+                .replace("TILES_Z", numberToText(tile.zoom))
+                .replace("TILES_X", numberToText(tile.column))
+                .replace("TILES_Y", numberToText(tile.row))};
 }
 
 } // namespace gravlo

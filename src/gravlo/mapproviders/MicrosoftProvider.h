@@ -10,7 +10,7 @@ class MicrosoftProvider : public AbstractMapProvider
 public:
     enum class Style { ROAD };
 
-    /// In \a address, "{z}", "{x}" and "{y}" stand for a tile's zoom, column and row.
+    /// In \a address, "TILES_Z", "TILES_X" and "TILES_Y" stand for a tile's zoom, column and row.
     MicrosoftProvider(Style style, QString address);
 
     Style style() const { return style_; }

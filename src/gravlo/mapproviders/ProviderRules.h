@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace gravlo {
 
 class IMapProvider;

@@ -39,7 +39,8 @@ std::optional<Location> MarkerClip::getMarkerLocation(const QQuickItem *marker) 
 
 bool MarkerClip::hasMarkerAt(QPointF surfacePoint) const
 {
-    return std::ranges::any_of(childItems(), [=](QQuickItem *marker) { return pelorin::View(marker).isHit(surfacePoint); });
+    return std::ranges::any_of(childItems(),
+                               [=](QQuickItem *marker) { return pelorin::View(marker).isHit(surfacePoint); });
 }
 
 void MarkerClip::removeMarkerObject(QQuickItem *marker)

@@ -31,6 +31,8 @@ public:
     /// Suspends the layout; the layer still follows the map as a whole.
     bool vantuPan = false;
     bool snapToPixels = false;
+    /// Makes no difference: the scene graph moves the layer without redrawing its markers anyway.
+    bool autoCache = false;
     /// Without one, markers keep the order in which they were attached.
     MarkerOrder markerSortFunction = sortMarkersByYPosition;
 

@@ -1,5 +1,7 @@
 #include "gravlo/util/Matrix.h"
 
+#include "format/Numbers.h"
+
 #include <cmath>
 
 namespace gravlo {
@@ -43,14 +45,9 @@ QTransform interpolate(const QTransform &from, const QTransform &to, double prog
             step(&QTransform::m22), step(&QTransform::dx),  step(&QTransform::dy)};
 }
 
-double roundHalfUp(double value)
-{
-    return std::floor(value + 0.5);
-}
-
 QPointF roundHalfUp(QPointF point)
 {
-    return {roundHalfUp(point.x()), roundHalfUp(point.y())};
+    return {pelorin::roundHalfUp(point.x()), pelorin::roundHalfUp(point.y())};
 }
 
 } // namespace gravlo

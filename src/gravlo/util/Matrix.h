@@ -18,8 +18,7 @@ QTransform about(QPointF point, const QTransform &operation);
 /// Each component on its way from \a from (at 0) to \a to (at 1).
 QTransform interpolate(const QTransform &from, const QTransform &to, double progress);
 
-/// To the nearest whole number, halves upward.
-double roundHalfUp(double value);
+/// To the nearest whole pixel, halves upward.
 QPointF roundHalfUp(QPointF point);
 
 } // namespace gravlo

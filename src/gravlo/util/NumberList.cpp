@@ -1,6 +1,7 @@
 #include "gravlo/util/NumberList.h"
 
-#include <QLocale>
+#include "format/Numbers.h"
+
 #include <QRegularExpression>
 
 namespace gravlo {
@@ -21,7 +22,7 @@ QString joinNumbers(const QList<double> &numbers, const QString &separator)
 {
     QStringList texts;
     for (const double number : numbers)
-        texts.append(QString::number(number, 'f', QLocale::FloatingPointShortest));
+        texts.append(pelorin::numberToText(number));
     return texts.join(separator);
 }
 

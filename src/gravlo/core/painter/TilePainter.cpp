@@ -13,7 +13,8 @@ constexpr auto queuePeriod = 200ms;
 
 } // namespace
 
-TilePainter::TilePainter(const MapServices &use, ITileGrid &grid, std::shared_ptr<IMapProvider> provider, TileOrder order)
+TilePainter::TilePainter(const MapServices &use, ITileGrid &grid, std::shared_ptr<IMapProvider> provider,
+                         TileOrder order)
     : use_(use)
     , tileGrid_(grid)
     , provider_(std::move(provider))
@@ -112,7 +113,8 @@ void TilePainter::load(const TilePtr &tile, const TileSource &source)
     const pelorin::HttpRequest request = requestFor(source);
     const auto loader = openRequests_.insert(openRequests_.end(), {tile, pelorin::HttpLoader(use_.http)});
     const pelorin::HttpHandlers handlers{
-        .complete = [this, loader, url = request.address](const QByteArray &body) { onLoadEnd(loader, url, body); },
+        .complete = [this, loader,
+                     url = request.address](const QByteArray &body) { onLoadEnd(loader, url, body); },
         .failed = [this, loader](int) { onLoadError(loader); },
     };
     if (!loader->request.load(request, handlers))
@@ -148,7 +150,8 @@ void TilePainter::onLoadError(LoaderHandle loader)
     if (!tile)
         return;
     layersNeeded_.remove(tile->objectName());
-    tile->paintError(QSizeF(provider_->tileWidth(), provider_->tileHeight()).toSize(), ProviderRules::of(*provider_).errorBackground);
+    tile->paintError(QSizeF(provider_->tileWidth(), provider_->tileHeight()).toSize(),
+                     ProviderRules::of(*provider_).errorBackground);
     tileGrid_.tilePainted(*tile);
 }
 

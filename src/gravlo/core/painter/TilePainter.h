@@ -33,7 +33,8 @@ public:
     static inline bool cacheLoaders = true;
     static inline int maxLoaderCacheSize = 0;
 
-    TilePainter(const MapServices &use, ITileGrid &grid, std::shared_ptr<IMapProvider> provider, TileOrder order);
+    TilePainter(const MapServices &use, ITileGrid &grid, std::shared_ptr<IMapProvider> provider,
+                TileOrder order);
 
     void setTileClass(TileClass tileClass) override { tilePool_.setTileClass(std::move(tileClass)); }
     void setMapProvider(std::shared_ptr<IMapProvider> provider) override { provider_ = std::move(provider); }
