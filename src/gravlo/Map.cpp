@@ -30,7 +30,6 @@ Map::Map(const MapServices &use, const MapOptions &options)
     setSize(getSize());
     connect(&grid, &TileGrid::mapEvent, this, &Map::mapEvent);
     connect(&grid, &TileGrid::changed, this, &Map::onExtentChanged);
-    connect(&markerClip, &MarkerClip::markerEvent, this, &Map::markerEvent);
     followPointer();
 
     if (const auto *start = std::get_if<CenterZoom>(&options.view))

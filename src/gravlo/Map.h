@@ -24,6 +24,8 @@ struct MapOptions {
 ///
 /// It follows drags by itself. A screen that wants zooming connects doubleClicked() to onDoubleClick()
 /// and wheelTurned() to onMouseWheel(); one that covers the map disables it meanwhile.
+/// A listener that wants to end the map uses deleteLater().
+///
 /// Points are in the map's pixels, and a missing one means the view's centre.
 class Map : public QQuickItem
 {

@@ -155,6 +155,22 @@ TEST_F(OverlaysTest, AMarkerTakesPressesUntilItIsRemovedOrDestroyed)
     EXPECT_EQ(takeEvents(), "startPanning stopPanning");
 }
 
+TEST_F(OverlaysTest, MarkerEventsOfAnyLayerReachTheMap)
+{
+    struct ClickableLayer : MarkerClip {
+        using MarkerClip::MarkerClip;
+        using MarkerClip::onMarkerClick;
+    } layer(*map, device.clock);
+    QString heard;
+    QObject::connect(map.get(), &Map::markerEvent, [&](const MarkerEvent &event) {
+        heard += event.typeText() + u' ' + event.marker->objectName() + u' ' + event.location.toString(0);
+    });
+    layer.onMarkerClick(&marker);
+    layer.attachMarker(&marker, {1, 2});
+    layer.onMarkerClick(&marker);
+    EXPECT_EQ(heard, "markerClick boat 1,2");
+}
+
 TEST_F(OverlaysTest, LinesComeAndGoByIdAndSkipPointsThatAreNone)
 {
     lines->addPolyline({"a", {at(0, 50), at(300, 50), {qQNaN(), 0}, {0, qInf()}, at(0, 200)}});

@@ -29,7 +29,8 @@ TEST_F(TilesTest, LoadFourAtATimeFromTheCentreAndLieInTheirPlaces)
     device.wait(199ms);
     EXPECT_TRUE(requested().isEmpty());
     device.wait(1ms);
-    EXPECT_THAT(requested(), testing::UnorderedElementsAreArray(QStringList{"3/3/3", "3/3/4", "3/4/3", "3/4/4"}));
+    EXPECT_THAT(requested(),
+                testing::UnorderedElementsAreArray(QStringList{"3/3/3", "3/3/4", "3/4/3", "3/4/4"}));
     EXPECT_EQ(pixel(center), white);
     device.wait(50ms);
     EXPECT_THAT(pixel(center), testing::Not(testing::AnyOf(white, colourOf({4, 4, 3})))) << "fading in";

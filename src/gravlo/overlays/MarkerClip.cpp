@@ -9,7 +9,9 @@ MarkerClip::MarkerClip(Map &map, pelorin::Clock &clock)
     : Overlay(map)
     , previousGeometry_(map.getMapProvider()->geometry())
     , sortTimer_(clock)
-{}
+{
+    connect(this, &MarkerClip::markerEvent, &map, &Map::markerEvent);
+}
 
 void MarkerClip::attachMarker(QQuickItem *marker, const Location &location)
 {
