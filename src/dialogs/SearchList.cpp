@@ -6,12 +6,6 @@
 #include <QInputMethod>
 
 namespace pelorin {
-namespace {
-
-constexpr Millis firstPoll = 1000ms;
-constexpr Millis pollPeriod = 500ms;
-
-} // namespace
 
 SearchList::SearchList(Surface &surface, Clock &clock, DialogView &dialogs)
     : stLongList(surface, clock, {.name = "stLongList"})

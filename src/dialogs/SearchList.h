@@ -20,6 +20,9 @@ public:
         Action refresh;
     };
 
+    static constexpr Millis firstPoll = 1000ms;
+    static constexpr Millis pollPeriod = 500ms;
+
     SearchList(Surface &surface, Clock &clock, DialogView &dialogs);
 
     /// Openers empty it, or give it the focus, which starts the polling.
