@@ -1,0 +1,69 @@
+#include "reporting/search/VesselSearch.h"
+
+#include "core/WebHost.h"
+#include "dialogs/DialogView.h"
+#include "reporting/search/SearchChannel.h"
+#include "reporting/search/SearchResults.h"
+#include "services/analytics/Analytics.h"
+
+namespace pelorin {
+namespace {
+
+constexpr int listRowLimit = 20;
+
+} // namespace
+
+VesselSearch::VesselSearch(const Needs &needs)
+    : use_(needs)
+    , urlLoaderSearch_(needs.http)
+{}
+
+void VesselSearch::loadSearch(SearchKind kind, const QString &text)
+{
+    const QString scope = scopeOf(kind);
+    use_.channel.send(urlLoaderSearch_,
+                      {.term = text,
+                       .path = WebHost::myurladd + "/search_json" + rowLimitOf(kind),
+                       .parameters = scope.isEmpty() ? QString() : "&filter=" + scope},
+                      [this, kind](const QJsonValue &answer) { completeSearchHandler1(answer, kind); });
+}
+
+QString VesselSearch::scopeOf(SearchKind kind) const
+{
+    return codeOf(kind == SearchKind::AutocompletePU ? SearchScope::AllShips : use_.channel.searchfilter);
+}
+
+QString VesselSearch::rowLimitOf(SearchKind kind) const
+{
+    if (kind == SearchKind::Main)
+        return {};
+    const int typeAheadLimit =
+        use_.channel.searchfilter == SearchScope::AllShips ? maxvisiblesearch / 2 : maxvisiblesearch;
+    return '/' + QString::number(kind == SearchKind::AutocompletePU ? listRowLimit : typeAheadLimit);
+}
+
+void VesselSearch::completeSearchHandler1(const QJsonValue &answer, SearchKind kind)
+{
+    const QJsonArray rows = answer.toArray();
+    for (const QJsonValue row : rows) {
+        SearchObject found = fromSearchRow(row, use_.channel.referencePosition());
+        found.isautocomplete = kind != SearchKind::Main;
+        use_.channel.searchObjectList.append(std::move(found));
+    }
+    if (kind == SearchKind::AutocompletePU)
+        handToOpenList();
+    else
+        use_.analytics.sendRightListAnalytics(scopeOf(kind), int(rows.size()), "-");
+}
+
+void VesselSearch::handToOpenList()
+{
+    if (const Action redraw = lists_.value(use_.dialogs.pos())) {
+        std::ranges::stable_partition(use_.channel.searchObjectList, [](const SearchObject &found) {
+            return found.searchtype == SearchType::Ship;
+        });
+        redraw();
+    }
+}
+
+} // namespace pelorin

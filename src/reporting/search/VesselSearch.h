@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Http.h"
+
+#include <QHash>
+
+namespace pelorin {
+
+class Analytics;
+class DialogView;
+class SearchChannel;
+
+enum class SearchKind {
+    /// For a list dialog.
+    AutocompletePU,
+    /// For the main search's type-ahead.
+    Autocomplete,
+    Main,
+};
+
+/// The client of the service's search for vessels and ports by name.
+class VesselSearch
+{
+public:
+    struct Needs {
+        HttpClient &http;
+        SearchChannel &channel;
+        const DialogView &dialogs;
+        Analytics &analytics;
+    };
+
+    explicit VesselSearch(const Needs &needs);
+
+    /// When a list dialog's answer arrives while the dialog \a id is open, the finds are sorted, ships
+    /// first, and \a redraw runs.
+    void serve(const QString &id, Action redraw) { lists_.insert(id, std::move(redraw)); }
+    /// Drops the search that is still under way.
+    void loadSearch(SearchKind kind, const QString &text);
+
+    /// The row limit of the main search's type-ahead.
+    int maxvisiblesearch = 0;
+
+private:
+    QString scopeOf(SearchKind kind) const;
+    QString rowLimitOf(SearchKind kind) const;
+    void completeSearchHandler1(const QJsonValue &answer, SearchKind kind);
+    void handToOpenList();
+
+    Needs use_;
+    HttpLoader urlLoaderSearch_;
+    QHash<QString, Action> lists_;
+};
+
+} // namespace pelorin
