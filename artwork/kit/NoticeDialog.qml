@@ -57,6 +57,8 @@ Item {
                 strong: true
                 tone: "text"
                 lineHeight: 1
+                maximumLineCount: 4
+                elide: Text.ElideRight
             }
             Paragraph { id: words; objectName: "stext"; visible: text !== ""; centered: true }
             Paragraph { id: stress; visible: text !== ""; centered: true; size: 20; strong: true; tone: dialog.tone }

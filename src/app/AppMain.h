@@ -32,7 +32,7 @@ public:
     UiAssembly ui{platform, core};
     DialogsAssembly dialogs{platform, core, ui};
     ServicesAssembly services{platform, core, ui, dialogs};
-    ReportingAssembly reporting{platform, core};
+    ReportingAssembly reporting{platform, core, dialogs, services};
     SettingsAssembly settings{platform, core, ui, dialogs, reporting};
     FilterAssembly filters{core, settings};
 

@@ -103,8 +103,10 @@ std::optional<QList<VoyagePoint>> MyVoyages::positions(int number) const
         return {};
     QList<VoyagePoint> points;
     points.reserve(entries->size());
-    for (const QJsonObject &entry : *entries)
+    for (const QJsonObject &entry : *entries) {
         points.append(fromStored<VoyagePoint>(entry).value());
+        points.last().speed = fromStored<double>(entry["speed"]).value_or(qQNaN());
+    }
     return points;
 }
 

@@ -23,6 +23,7 @@ public:
     /// Null for a number that is not in the list.
     const VoyageRecord *voyage(int number) const;
     /// Reads all points of a voyage, saved or not. No value when that fails, or without such a voyage.
+    /// A speed that was not stored is not a number.
     std::optional<QList<VoyagePoint>> positions(int number) const;
 
     /// The voyage that is being recorded or that the user has picked; 0 is none.
