@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AccountAssembly.h"
 #include "app/CoreAssembly.h"
 #include "app/DialogsAssembly.h"
 #include "app/FilterAssembly.h"
@@ -32,6 +33,7 @@ public:
     UiAssembly ui{platform, core};
     DialogsAssembly dialogs{platform, core, ui};
     ServicesAssembly services{platform, core, ui, dialogs};
+    AccountAssembly account{platform, core, ui, dialogs, services};
     ReportingAssembly reporting{platform, core, dialogs, services};
     SettingsAssembly settings{platform, core, ui, dialogs, reporting};
     FilterAssembly filters{core, settings};

@@ -67,7 +67,7 @@ void AppMain::attachHandlers()
 /// What goes on by itself: the silent login, the network check, keep-awake, the wizard, notifications.
 void AppMain::startServices()
 {
-    core.login.forgetUnlessRemembered();
+    account.session.startSilentLogin();
     services.connectivity.start();
     core.identity.getUniqueId();
     services.log.messageLog("uniqueId:" + core.identity.uniqueId);

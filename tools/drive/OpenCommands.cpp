@@ -6,6 +6,7 @@ namespace {
 /// The dialogs that are filled by the operation that opens them. Every other one is simply shown.
 const std::map<QString, void (*)(AppMain &)> openers{
     {"exit", [](AppMain &app) { app.doExitMessage(); }},
+    {"login", [](AppMain &app) { app.account.loginDialog.showLogin(); }},
 };
 
 void openDialog(Call &call)

@@ -41,6 +41,7 @@ QJsonObject stateOf(Session &session)
         {"toast", session.app.ui.toast.text()},
         {"indicator", session.app.ui.stage.loadingclip.segment()},
         {"panel", session.app.ui.stage.veskClip.segment()},
+        {"signedIn", session.app.account.session.islogin()},
         {"frameRate", session.device.frames.rate()},
         {"keepAwake", session.device.wakeLock.held},
         {"notifications", describe(session.device.notifications)},

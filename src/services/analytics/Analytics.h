@@ -29,7 +29,7 @@ public:
         QString loginuserid;
         QString plan;
         bool isARlogin = false;
-        bool loginautoalerts = false;
+        QString loginautoalerts;
         bool isLogoutRemember = false;
     };
 
