@@ -88,7 +88,8 @@ void AccountServices::loaderIOErrorHandlerServices()
 {
     use_.host.loaderIOErrorHandlerSilent();
     if (++checkservicescount_ <= allRetries)
-        retry_.start(checkservicescount_ <= quickRetries ? quickPause : slowPause, [this] { checkServices(); });
+        retry_.start(checkservicescount_ <= quickRetries ? quickPause : slowPause,
+                     [this] { checkServices(); });
 }
 
 AccountServices::Flags AccountServices::flagsOf(const QJsonValue &services) const

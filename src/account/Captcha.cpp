@@ -49,7 +49,8 @@ void Captcha::setCaptchaFilename()
 void Captcha::makeMyFilename(const QString &address)
 {
     use_.clipboard.setText(encipherAddress(address, use_.settings.captchaKey));
-    use_.clock.after(toastDelay, this, [this] { use_.toast.showAndHideSimpleMessage("Copied to clipboard"); });
+    use_.clock.after(toastDelay, this,
+                     [this] { use_.toast.showAndHideSimpleMessage("Copied to clipboard"); });
 }
 
 void Captcha::openCaptcha(Action resume)
@@ -80,7 +81,8 @@ QRect Captcha::getNativeWebViewViewport() const
     const DeviceMeasures &measures = use_.measures;
     const double taken = measures.addstatusbar + webViewButtonsClip_.height() * measures.buttonsScale
                          + measures.addnavigationbar;
-    return {0, measures.addstatusbar, use_.surface.getStageWidth(), int(use_.surface.getStageHeight() - taken)};
+    return {0, measures.addstatusbar, use_.surface.getStageWidth(),
+            int(use_.surface.getStageHeight() - taken)};
 }
 
 void Captcha::fixNativeWebView()

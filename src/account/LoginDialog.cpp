@@ -23,11 +23,12 @@ LoginDialog::LoginDialog(const Needs &needs)
                                                            .box = "bEmail",
                                                            .anchor = "email_text",
                                                            .keyboard = Keyboard::Email})
-    , password_({needs.surface, needs.clock, needs.dialogs}, {.dialog = loginDialogId,
-                                                              .name = "stLoginPasswordNew",
-                                                              .box = "bPassword",
-                                                              .anchor = "password_text",
-                                                              .isMasked = [this] { return !isViewPassword_; }})
+    , password_({needs.surface, needs.clock, needs.dialogs},
+                {.dialog = loginDialogId,
+                 .name = "stLoginPasswordNew",
+                 .box = "bPassword",
+                 .anchor = "password_text",
+                 .isMasked = [this] { return !isViewPassword_; }})
 {
     use_.dialogs.define({
         .id = loginDialogId,
@@ -44,7 +45,9 @@ LoginDialog::LoginDialog(const Needs &needs)
 
 TapTable LoginDialog::taps()
 {
-    const auto toggles = [this](bool &choice) { return after(choiceDelay, [this, &choice] { toggle(choice); }); };
+    const auto toggles = [this](bool &choice) {
+        return after(choiceDelay, [this, &choice] { toggle(choice); });
+    };
     return {
         {"fasaUp.bClose", use_.dialogs.closeLater()},
         {"fasaUp.bRegister", after(tapDelay, [this] { emit registrationRequested(); })},

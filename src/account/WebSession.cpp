@@ -55,7 +55,8 @@ void WebSession::startSilentLogin()
     if (!stored.istrylogin || !(stored.trySocialLogin || mayUseEmail))
         return;
     issilentlogin = true;
-    const auto signIn = stored.trySocialLogin ? &WebSession::signInWithGoogle : &WebSession::loginWithStoredPassword;
+    const auto signIn =
+        stored.trySocialLogin ? &WebSession::signInWithGoogle : &WebSession::loginWithStoredPassword;
     use_.clock.after(silentLoginDelay, this, std::bind_front(signIn, this));
 }
 

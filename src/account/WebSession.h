@@ -87,7 +87,7 @@ public:
 
     /// Checks the session as thoroughly as \a away in the background calls for.
     void checkAfterAbsence(Millis away);
-    /// Each ends in reportingMayStart() or vesselMayRegister(), after a login if need be, unless the check
+    /// Each ends in startVeskDue() or registerVeskDue(), after a login if need be, unless the check
     /// fails on the network. The restoring one logs in without the dialog.
     void checkLoginVesk();
     void checkLoginVeskRestoreCruise();
@@ -103,8 +103,8 @@ public:
     QString visibleUserEmail;
 
 signals:
-    void reportingMayStart();
-    void vesselMayRegister();
+    void startVeskDue();
+    void registerVeskDue();
     /// Only the user can open the session that is needed.
     void loginDialogDue();
     /// The account signs in with Google, so the silent login or the repair is for that to do.

@@ -85,7 +85,8 @@ void WebSession::checkBefore(AfterLogin action)
 /// A failure of the network says nothing about the session, so it runs neither action.
 void WebSession::sendCheck(Action valid, Action invalid)
 {
-    const auto judge = [this, valid = std::move(valid), invalid = std::move(invalid)](const QByteArray &body) {
+    const auto judge = [this, valid = std::move(valid),
+                        invalid = std::move(invalid)](const QByteArray &body) {
         const std::optional<QJsonValue> reply = json::parse(body);
         if (!reply && !body.isEmpty())
             use_.host.loaderIOErrorHandlerSilent();
@@ -97,7 +98,8 @@ void WebSession::sendCheck(Action valid, Action invalid)
             invalid();
     };
     use_.http.send({.address = use_.host.api("/checkloggedin?_=") + use_.requests.cacheBuster(999'999'999)},
-                   this, {.complete = judge, .failed = [this](int) { use_.host.loaderIOErrorHandlerSilent(); }});
+                   this,
+                   {.complete = judge, .failed = [this](int) { use_.host.loaderIOErrorHandlerSilent(); }});
 }
 
 void WebSession::countFailedCheck(std::optional<AfterLogin> waiting)
@@ -115,9 +117,9 @@ void WebSession::runAction(AfterLogin action)
     if (isEndedByUser_)
         return;
     if (action == AfterLogin::StartVesk)
-        emit reportingMayStart();
+        emit startVeskDue();
     else if (action == AfterLogin::RegisterVesk)
-        emit vesselMayRegister();
+        emit registerVeskDue();
 }
 
 void WebSession::restartLogin()

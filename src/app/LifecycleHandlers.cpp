@@ -32,6 +32,8 @@ void AppMain::onActivate()
     core.store.saveOptions();
     core.configuration.checkVersionIfDeferred();
     readInsetsStatusBarFirst();
+    if (core.activity.deactivatedTime && !reporting.state.isvesksending)
+        account.session.checkAfterAbsence(platform.clock.sinceLaunch() - *core.activity.deactivatedTime);
     core.store.setSaveOptionsInterval();
 }
 
