@@ -3,6 +3,7 @@
 #include "app/AccountAssembly.h"
 #include "app/CoreAssembly.h"
 #include "app/DialogsAssembly.h"
+#include "app/EngineAssembly.h"
 #include "app/FilterAssembly.h"
 #include "app/ReportingAssembly.h"
 #include "app/ServicesAssembly.h"
@@ -35,6 +36,7 @@ public:
     ServicesAssembly services{platform, core, ui, dialogs};
     AccountAssembly account{platform, core, ui, dialogs, services};
     ReportingAssembly reporting{platform, core, dialogs, services};
+    EngineAssembly sailing{platform, core, ui, dialogs, services, account, reporting};
     SettingsAssembly settings{platform, core, ui, dialogs, reporting};
     FilterAssembly filters{core, settings};
 

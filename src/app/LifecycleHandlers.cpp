@@ -26,10 +26,13 @@ void AppMain::onActivate()
     if (core.identity.uniqueIdFromANE.isEmpty())
         core.identity.getUniqueIdFromANE();
     platform.clock.after(themeCheckDelay, this, [this] { ui.theme.checkAndFixThemeifAuto(); });
+    if (reporting.state.isvesksending)
+        sailing.keepAwake.resume();
     services.usage.onActivate();
     ui.governor.setFPSworking();
     core.performance.checkBattery();
     core.store.saveOptions();
+    sailing.resumeLocation();
     core.configuration.checkVersionIfDeferred();
     readInsetsStatusBarFirst();
     if (core.activity.deactivatedTime && !reporting.state.isvesksending)
@@ -43,7 +46,8 @@ void AppMain::onDeactivate()
     core.store.saveOptions();
     core.activity.isactive = false;
     core.store.setSaveOptionsInterval();
-    ui.governor.setFPSbackground(false);
+    sailing.devicePosition.stopOpenGeo();
+    ui.governor.setFPSbackground(reporting.state.isvesksending);
     core.activity.deactivatedTime = platform.clock.sinceLaunch();
 }
 
@@ -52,6 +56,7 @@ void AppMain::onExit()
     core.store.saveOptionsEvenInBackground();
     if (core.activity.isactive)
         services.usage.sendAppUsageAnalytics();
+    sailing.notifier.cancelAllNotifications();
 }
 
 void AppMain::doExit()
@@ -59,6 +64,7 @@ void AppMain::doExit()
     disconnect(&platform.lifecycle, &Lifecycle::exiting, this, &AppMain::onExit);
     disconnect(&platform.lifecycle, &Lifecycle::deactivated, this, &AppMain::onDeactivate);
     core.store.saveOptionsEvenInBackground();
+    sailing.feed.stopGeo();
     platform.clock.after(exitDelay, this, [this] { platform.lifecycle.quit(); });
 }
 

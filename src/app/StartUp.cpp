@@ -73,6 +73,8 @@ void AppMain::startServices()
     services.log.messageLog("uniqueId:" + core.identity.uniqueId);
     core.identity.getUniqueIdFromANE();
     services.log.messageLog("uniqueIdFromANE:" + core.identity.uniqueIdFromANE);
+    sailing.keepAwake.apply();
+    sailing.startDeviceServices();
 }
 
 /// The bar colours and the layout; the main screen's controls appear.

@@ -88,6 +88,8 @@ void Prompts::defineNotices()
     const TapSteps close = use_.dialogs.closeLater();
     define("giveFeedback", {{"bYes", close}, {"bClose", close}, {"bNo", close}});
     define("exit", {{"bYes", after(tapDelay, [this] { emit exitConfirmed(); })}, {"bNo", close}});
+    define("pelorinApp",
+           {{"bDownload", close + after(tapDelay, [this] { downloadPelorin(); })}, {"bClose", close}});
     define("navigation", {{"bOK", close}});
     define("willBeVisible", {{"bGotIt", atOnce([this] { isWillBeVisibleGotIt_ = true; }) + close}});
     define("estimatedWarning",
@@ -118,6 +120,11 @@ void Prompts::doUpdateNow()
 void Prompts::doMustUpdateNow()
 {
     use_.browser.open(use_.settings.androidupdate);
+}
+
+void Prompts::downloadPelorin()
+{
+    use_.browser.open(use_.settings.companionApp);
 }
 
 void Prompts::putTimeMessage()

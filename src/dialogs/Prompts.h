@@ -47,6 +47,7 @@ private:
     void doRateLater();
     void doUpdateNow();
     void doMustUpdateNow();
+    void downloadPelorin();
     void putTimeMessage();
 
     Needs use_;

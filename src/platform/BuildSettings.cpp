@@ -60,6 +60,7 @@ constexpr Setting knownSettings[] = {
     {"overWaterToken", &BuildSettings::overWaterToken},
     {"androidrate", &BuildSettings::androidrate, Kind::Address},
     {"androidupdate", &BuildSettings::androidupdate, Kind::Address},
+    {"companionApp", &BuildSettings::companionApp, Kind::Address},
     {"analyticsKey", &BuildSettings::analyticsKey},
 };
 

@@ -50,6 +50,7 @@ struct BuildSettings {
     // Store pages and analytics.
     QString androidrate;
     QString androidupdate;
+    QString companionApp;
     QString analyticsKey;
 };
 

@@ -43,6 +43,8 @@ QJsonObject stateOf(Session &session)
         {"panel", session.app.ui.stage.veskClip.segment()},
         {"signedIn", session.app.account.session.islogin()},
         {"frameRate", session.device.frames.rate()},
+        {"reporting", session.app.reporting.state.isvesksending},
+        {"status", session.app.reporting.state.veskSendingStatus},
         {"keepAwake", session.device.wakeLock.held},
         {"notifications", describe(session.device.notifications)},
         {"analytics", QJsonArray::fromStringList(session.device.liveAnalytics.events.names)},

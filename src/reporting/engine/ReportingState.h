@@ -34,6 +34,8 @@ public:
     // Counted since the start.
     int vesksentcount = 0;
     int vesksuccessfulcount = 0;
+    /// Also starts over when a voyage is taken up again.
+    int vesksuccessfulcountPerSession = 0;
     int vesksentcountStatic = 0;
     int vesksuccessfulcountStatic = 0;
     /// The local times of the last successful reports.
