@@ -5,6 +5,7 @@
 #include "app/DialogsAssembly.h"
 #include "app/EngineAssembly.h"
 #include "app/FilterAssembly.h"
+#include "app/FormsAssembly.h"
 #include "app/ReportingAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SettingsAssembly.h"
@@ -37,6 +38,7 @@ public:
     AccountAssembly account{platform, core, ui, dialogs, services};
     ReportingAssembly reporting{platform, core, dialogs, services};
     EngineAssembly sailing{platform, core, ui, dialogs, services, account, reporting};
+    FormsAssembly forms{platform, core, ui, dialogs, services, account, reporting, sailing.engine};
     SettingsAssembly settings{platform, core, ui, dialogs, reporting};
     FilterAssembly filters{core, settings};
 

@@ -74,6 +74,7 @@ void AppMain::startServices()
     core.identity.getUniqueIdFromANE();
     services.log.messageLog("uniqueIdFromANE:" + core.identity.uniqueIdFromANE);
     sailing.keepAwake.apply();
+    forms.wizard.offerAtStartUp();
     sailing.startDeviceServices();
 }
 

@@ -5,6 +5,8 @@ namespace {
 
 /// The dialogs that are filled by the operation that opens them. Every other one is simply shown.
 const std::map<QString, void (*)(AppMain &)> openers{
+    {"vesselDetails", [](AppMain &app) { app.forms.vesselForm.doVesselDetails(); }},
+    {"veskSetup", [](AppMain &app) { app.forms.wizard.doVeskSetup(); }},
     {"exit", [](AppMain &app) { app.doExitMessage(); }},
     {"login", [](AppMain &app) { app.account.loginDialog.showLogin(); }},
 };

@@ -3,6 +3,7 @@
 namespace pelorin {
 namespace {
 
+constexpr CodedName boatTypeRows[] = {{u"36", u"Sailing Vessel"}, {u"37", u"Pleasure Craft (motor boat)"}};
 constexpr CodedName motorBoatRows[] = {
     {u"1", u"Small craft"}, {u"2", u"Cruiser"}, {u"3", u"Sport/offshore"}, {u"4", u"Ribs"},
     {u"5", u"Open"},        {u"6", u"Yachts"},  {u"7", u"Multi-hull"},     {u"8", u"Other"},
@@ -24,6 +25,7 @@ constexpr CodedName statusRows[] = {
 
 } // namespace
 
+constexpr CodeTable boatTypes{u"vesselstype", u"Select Vessel's type", boatTypeRows};
 constexpr CodeTable motorBoatSubtypes{u"motorboats", u"Select Motor Boat subtype", motorBoatRows};
 constexpr CodeTable sailBoatSubtypes{u"sailboats", u"Select Sail Boat subtype", sailBoatRows};
 constexpr CodeTable roles{u"role", u"Select your role on the ship", roleRows};

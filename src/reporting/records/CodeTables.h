@@ -20,6 +20,7 @@ struct CodeTable {
     std::span<const CodedName> rows;
 };
 
+extern const CodeTable boatTypes;
 extern const CodeTable motorBoatSubtypes;
 extern const CodeTable sailBoatSubtypes;
 extern const CodeTable roles;

@@ -1,0 +1,14 @@
+import Pelorin
+
+NoticeDialog {
+    icon: "pencil-fill"
+    tone: "warning"
+    titleName: "messageText"
+    title: "Discard changes?"
+    text: "What you entered has not been saved yet."
+    closable: true
+    buttons: [
+        Button { objectName: "bSave"; text: "Save" },
+        Button { objectName: "bDelete"; kind: "danger"; text: "Discard" }
+    ]
+}

@@ -1,0 +1,7 @@
+import Pelorin
+
+EditorDialog {
+    title: "Call sign"
+    icon: "broadcast"
+    hint: "Up to 7 characters."
+}

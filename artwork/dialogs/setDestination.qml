@@ -1,0 +1,7 @@
+import Pelorin
+
+EditorDialog {
+    title: "Destination"
+    icon: "geo-alt"
+    hint: "Up to 20 characters, without accents."
+}

@@ -1,0 +1,7 @@
+import Pelorin
+
+EditorDialog {
+    title: "IMO number"
+    icon: "hash"
+    hint: "The seven digits on the ship's papers."
+}
