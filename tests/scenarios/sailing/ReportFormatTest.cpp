@@ -11,7 +11,7 @@ QList<GpsFix> fixesWithCourses(const QList<int> &courses)
 {
     QList<GpsFix> fixes;
     for (const int course : courses)
-        fixes.append({.rotation = course});
+        fixes.append(GpsFix{.rotation = course});
     return fixes;
 }
 
