@@ -7,6 +7,7 @@
 #include "app/FilterAssembly.h"
 #include "app/FormsAssembly.h"
 #include "app/ReportingAssembly.h"
+#include "app/SearchAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SettingsAssembly.h"
 #include "app/UiAssembly.h"
@@ -39,6 +40,7 @@ public:
     ReportingAssembly reporting{platform, core, dialogs, services};
     EngineAssembly sailing{platform, core, ui, dialogs, services, account, reporting};
     FormsAssembly forms{platform, core, ui, dialogs, services, account, reporting, sailing.engine};
+    SearchAssembly search{platform, core, ui, dialogs, services, account, forms};
     SettingsAssembly settings{platform, core, ui, dialogs, reporting};
     FilterAssembly filters{core, settings};
 

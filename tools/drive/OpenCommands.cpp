@@ -9,6 +9,8 @@ const std::map<QString, void (*)(AppMain &)> openers{
     {"veskSetup", [](AppMain &app) { app.forms.wizard.doVeskSetup(); }},
     {"exit", [](AppMain &app) { app.doExitMessage(); }},
     {"login", [](AppMain &app) { app.account.loginDialog.showLogin(); }},
+    {"selectMyCountry", [](AppMain &app) { app.search.flags.doSelectMyCountry(); }},
+    {"selectMyVessel", [](AppMain &app) { app.search.ownVessels.doSelectMyVessel(); }},
 };
 
 void openDialog(Call &call)
