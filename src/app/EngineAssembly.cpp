@@ -25,9 +25,8 @@ EngineAssembly::EngineAssembly(const Platform &platform, CoreAssembly &core, UiA
     , schedule({platform.clock, state, feed, overWater, reports})
     , keepAwake(platform.clock, platform.wakeLock, core.store, state)
     , notifier({platform.clock, platform.notifications, platform.modes, state, reporting.vessels})
-    , engine({platform.clock, core.store, core.measures, ui.layout, ui.theme, dialogs.view,
-              services.permissions, account.session, state, reporting.vessels, reporting.voyages, feed,
-              keepAwake, notifier})
+    , engine({platform.clock, core.store, ui.layout, ui.theme, dialogs.view, services.permissions,
+              account.session, state, reporting.vessels, reporting.voyages, feed, keepAwake, notifier})
     , status({core.units, ui.stage.veskInfoClip, dialogs.view, services.connectivity, state,
               reporting.vessels, feed})
     , sendError({platform.clock, platform.alarms, core.store, core.activity, ui.toast, dialogs.view, state,

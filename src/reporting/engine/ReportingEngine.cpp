@@ -1,7 +1,6 @@
 #include "reporting/engine/ReportingEngine.h"
 
 #include "account/WebSession.h"
-#include "core/DeviceMeasures.h"
 #include "core/OptionStore.h"
 #include "dialogs/DialogView.h"
 #include "format/Dates.h"
@@ -19,7 +18,6 @@ namespace pelorin {
 namespace {
 
 constexpr Millis noGpsDelay = 100ms;
-constexpr int firstApiLevelWithBackgroundLocation = 29;
 constexpr int fewestPointsWorthKeeping = 2;
 
 } // namespace
@@ -39,8 +37,7 @@ void ReportingEngine::checkAndStartVesk()
     permissions.justCheckForGeoPermission();
     if (!permissions.hasGeoPermission)
         askForLocation();
-    else if (!permissions.hasAskedForGeoPermissionAlways
-             && use_.measures.deviceAPILevel >= firstApiLevelWithBackgroundLocation)
+    else if (permissions.isBackgroundQuestionDue())
         askForLocationBackground();
     else
         startVesk();

@@ -6,7 +6,6 @@
 
 namespace pelorin {
 
-class DeviceMeasures;
 class DialogView;
 class KeepAwake;
 class LocationFeed;
@@ -30,7 +29,6 @@ public:
     struct Needs {
         Clock &clock;
         OptionStore &store;
-        const DeviceMeasures &measures;
         ScreenLayout &layout;
         Theme &theme;
         DialogView &dialogs;

@@ -12,6 +12,7 @@ struct PassageTest : Sailing {
 
 TEST_F(PassageTest, TwoHoursKeepTheCadenceAndEveryReportIsAPoint)
 {
+    position = {36, 20};
     launchReady();
     startReporting();
     sail(2h);
@@ -130,7 +131,7 @@ TEST_F(PassageTest, LegWithoutADistanceDoesNotSpoilTheVoyage)
     const double before = voyage()["distance"].toDouble();
     ASSERT_GT(before, 0);
 
-    position = {-position.latitude, position.longitude - 180};
+    position = {-position.latitude, position.longitude - 179.9};
     sail(1min);
     EXPECT_EQ(voyage()["points"], 3);
     EXPECT_EQ(voyage()["distance"], before);
