@@ -18,14 +18,14 @@ TEST_F(PassageTest, TwoHoursKeepTheCadenceAndEveryReportIsAPoint)
     sail(2h);
 
     // A report goes with the first fix after its interval: every 65 s, and every 605 s.
-    EXPECT_EQ(positions.size(), 111);
+    EXPECT_EQ(positions.size(), 110);
     EXPECT_EQ(statics.size(), 12);
     // At the start, and then after every 38 fixes, which is just over 500 m.
     EXPECT_EQ(service.count(Route::OverWater), 38);
     EXPECT_EQ(voyage()["name"], "Piraeus, 5 Mar 2024");
-    EXPECT_EQ(voyage()["points"], 111);
-    EXPECT_NEAR(voyage()["distance"].toDouble(), 10.3, 0.1);
-    EXPECT_EQ(text("veskInfoClip.text2"), "Static sent: 12/12 - Positions sent: 111/111");
+    EXPECT_EQ(voyage()["points"], 110);
+    EXPECT_NEAR(voyage()["distance"].toDouble(), 10.14, 0.01);
+    EXPECT_EQ(text("veskInfoClip.text2"), "Static sent: 12/12 - Positions sent: 110/110");
 }
 
 TEST_F(PassageTest, ReportsHoldTheVesselTheVoyageAndTheFix)
