@@ -5,17 +5,19 @@
 #include "app/ReportingAssembly.h"
 #include "app/UiAssembly.h"
 #include "platform/Platform.h"
+#include "settings/pages/IntervalsPage.h"
 
 namespace pelorin {
 
 SettingsAssembly::SettingsAssembly(const Platform &platform, CoreAssembly &core, UiAssembly &ui,
-                                   DialogsAssembly &dialogs, [[maybe_unused]] ReportingAssembly &reporting)
+                                   DialogsAssembly &dialogs, ReportingAssembly &reporting)
     : drawer({platform.surface, platform.frames, core.store, core.measures, core.performance, ui.stage,
               ui.layout, ui.indicator, ui.drawerBackdrop, ui.router, ui.taps})
     , drags({platform.frames, core.measures, ui.router, drawer})
     , menu({drawer})
     , performancePage({core.performance, core.measures, ui.layout, ui.toast, drawer})
 {
+    defineIntervalsPage(drawer, reporting.state);
     followScreen(ui, dialogs);
 }
 

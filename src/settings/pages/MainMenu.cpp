@@ -23,6 +23,7 @@ TapTable MainMenu::rows()
 {
     SettingsDrawer &drawer = use_.drawer;
     return {
+        {"bSettingsReportingIntervals", drawer.showPageLater("clipReportingIntervals")},
         {"bSettingsPerformance", drawer.showPageLater("clipPerformance")},
 
         {"bSettingsMapDisplay", drawer.showPageLater("clipMapDisplayVesk")},

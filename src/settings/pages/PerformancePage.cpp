@@ -131,6 +131,8 @@ void PerformancePage::putModes(const View &page) const
 void PerformancePage::putSizes(const View &page) const
 {
     use_.measures.calculateRealStageDimensions();
+    // A launch that keeps its scales has not yet told a tablet from a phone.
+    use_.measures.checkIsTablet();
     const int chosen = sizeOf(use_.measures.buttonsScale);
     for (int size = 1; size <= fitScreen; ++size) {
         const View button = page[sizeButton(size)];

@@ -1,0 +1,192 @@
+#include "DrawerScenario.h"
+
+namespace pelorin {
+namespace {
+
+const QString veil = "blurClipOptionsBitmapContainer";
+
+struct DrawerTest : DrawerScenario {
+    /// A slow drag at mid-height, whose last move is \a lastMove pixels long.
+    void dragEdge(double from, double to, double lastMove = 1)
+    {
+        wait(300ms);
+        hand().press({from, 1500});
+        hand().slide({from, 1500}, {to - lastMove, 1500}, 1s);
+        hand().move({to, 1500});
+        hand().release({to, 1500});
+        wait(600ms);
+    }
+};
+
+TEST_F(DrawerTest, SlidesOpenFromItsButtonAndShutFromATapBesideIt)
+{
+    launch();
+    tap("bSetup");
+    EXPECT_EQ(drawer(), "SETTINGS");
+    EXPECT_LT(edge(), openEdge);
+    wait(500ms);
+    EXPECT_EQ(edge(), openEdge);
+    EXPECT_TRUE(isVisible(veil));
+    EXPECT_FALSE(isVisible("bSetup"));
+    EXPECT_FALSE(device().frames.isTicking()) << "an open drawer must let the app sleep";
+
+    hand().tap(QPointF(400, 1700));
+    EXPECT_EQ(drawer(), "SETTINGS");
+    hand().tap(QPointF(900, 1700));
+    EXPECT_EQ(drawer(), "");
+    EXPECT_TRUE(isVisible("leftClip") && isVisible("bSetup"));
+    EXPECT_FALSE(isVisible(veil) || isVisible("clipMain"));
+    wait(520ms);
+    EXPECT_FALSE(isVisible("leftClip"));
+}
+
+TEST_F(DrawerTest, BackWalksUpAndOkCloses)
+{
+    launch();
+    const std::pair<QString, QString> rows[]{{"bSettingsLogin", "MY ACCOUNT"},
+                                             {"bSettingsReportingIntervals", "REP.INTERVALS"},
+                                             {"bSettingsPerformance", "PERFORMANCE"}};
+    openDrawer();
+    for (const auto &[row, title] : rows) {
+        tap(row);
+        EXPECT_EQ(text("oText"), title);
+        EXPECT_TRUE(isVisible("leftClip.bOK"));
+        tap("bHide");
+        EXPECT_EQ(drawer(), "SETTINGS");
+        EXPECT_GT(rect("clipMain").left(), 0) << "the way back comes from the right";
+        EXPECT_FALSE(isVisible("leftClip.bOK"));
+    }
+
+    tap("bSettingsPerformance");
+    EXPECT_LT(rect("clipPerformance").left(), 0);
+    run("open dialog nogps");
+    for (const QString &title : QStringList{"PERFORMANCE", "SETTINGS", ""}) {
+        back();
+        EXPECT_EQ(drawer(), title);
+    }
+
+    openRow("bSettingsPerformance");
+    tap("leftClip.bOK");
+    EXPECT_EQ(drawer(), "");
+    openDrawer();
+    EXPECT_EQ(drawer(), "SETTINGS");
+    EXPECT_EQ(edge(), openEdge);
+}
+
+TEST_F(DrawerTest, APageThatOpensAfterTheCloseDoesNotLingerUnderTheMenu)
+{
+    launch();
+    openDrawer();
+    run("tap bSettingsPerformance");
+    back();
+    wait(1s);
+    openDrawer();
+    EXPECT_TRUE(isVisible("clipMain"));
+    EXPECT_FALSE(isVisible("clipPerformance"));
+}
+
+TEST_F(DrawerTest, FollowsAFingerFromTheLeftEdge)
+{
+    launch();
+    wait(300ms);
+    hand().press({10, 900});
+    hand().slide({10, 900}, {210, 900}, 300ms);
+    EXPECT_EQ(edge(), 210);
+    EXPECT_DOUBLE_EQ(opacity(veil), 0.5);
+    EXPECT_TRUE(isVisible("bSettingsLogin"));
+    EXPECT_EQ(drawer(), "");
+}
+
+TEST_F(DrawerTest, ADragEndsByItsPlaceOrByItsLastMove)
+{
+    const struct {
+        bool wasOpen;
+        double from, to, lastMove;
+        bool open;
+    } drags[]{
+        {false, 10, 421, 1, true},    {false, 10, 420, 10, false}, {false, 10, 200, 11, true},
+        {false, 61, 800, 1, false},   {true, 800, 500, -7, true},  {true, 800, 500, -8, false},
+        {true, 800, 300, -1, false},  {true, 1000, 900, -8, true},
+    };
+    for (const auto &[wasOpen, from, to, lastMove, open] : drags) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to << " by " << lastMove);
+        launch();
+        if (wasOpen)
+            openDrawer();
+        dragEdge(from, to, lastMove);
+        EXPECT_EQ(drawer(), open ? QString("SETTINGS") : QString());
+        EXPECT_EQ(edge(), open ? openEdge : 0);
+        EXPECT_EQ(isVisible("bSetup"), !open);
+    }
+}
+
+TEST_F(DrawerTest, AShortFlickOpensItAndIsNoTap)
+{
+    launch();
+    wait(300ms);
+    hand().press({5, 260});
+    hand().move({40, 260});
+    hand().move({95, 260});
+    hand().release({95, 260});
+    wait(1s);
+    EXPECT_EQ(drawer(), "SETTINGS");
+    EXPECT_EQ(edge(), openEdge);
+}
+
+TEST_F(DrawerTest, OnlyAHeldPressDragsWithoutSlack)
+{
+    launch();
+    openDrawer();
+    hand().press({600, 1500});
+    hand().move({595, 1500});
+    hand().move({590, 1500});
+    EXPECT_EQ(edge(), openEdge);
+    wait(400ms);
+    hand().move({589, 1500});
+    hand().move({586, 1500});
+    EXPECT_DOUBLE_EQ(edge(), openEdge - 3);
+
+    back();
+    EXPECT_EQ(drawer(), "SETTINGS") << "the drag decides";
+}
+
+TEST_F(DrawerTest, ADialogKeepsItFromBeingPulledOut)
+{
+    launch();
+    run("open dialog nogps");
+    dragEdge(10, 800);
+    EXPECT_FALSE(isVisible("leftClip"));
+}
+
+TEST_F(DrawerTest, ScrollsInsteadOfClosingAndShowsEachPageFromItsTop)
+{
+    launch();
+    openDrawer();
+    run("resize 1920 1080");
+    const double top = rect("clipMain").top();
+    run("drag 700 900 300 400 600");
+    wait(3s);
+    EXPECT_EQ(edge(), openEdge);
+    EXPECT_LT(rect("clipMain").top(), top);
+    EXPECT_LE(rect("bSettingsPastVoyages").bottom(), 1080.5);
+
+    tap("bSettingsPerformance");
+    EXPECT_EQ(rect("clipPerformance").top(), top);
+}
+
+TEST_F(DrawerTest, ATabletHasNoVeilAndNoFittedSize)
+{
+    options.device.size = {800, 1280};
+    options.device.dpi = 160;
+    launch();
+    openRow("bSettingsPerformance");
+    EXPECT_FALSE(isVisible(veil));
+    EXPECT_FALSE(isVisible("bButtonsSize7") || isVisible("textfitscreen"));
+
+    relaunch();
+    openRow("bSettingsPerformance");
+    EXPECT_FALSE(isVisible("bButtonsSize7")) << "a launch that keeps its scales knows the class too";
+}
+
+} // namespace
+} // namespace pelorin
