@@ -31,6 +31,6 @@ Stack {
         MenuRow { objectName: "bSettingsTime"; text: "Units & time" }
         MenuRow { objectName: "bSettingsAlerts"; text: "Alerts" }
         MenuRow { objectName: "bSettingsFeedback"; text: "Feedback" }
-        Item { objectName: "bannerContainer"; width: parent.width; height: 50 }
+        Image { objectName: "bannerContainer"; width: parent.width; height: 50; fillMode: Image.PreserveAspectFit; cache: false }
     }
 }
