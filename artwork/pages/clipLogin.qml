@@ -43,6 +43,7 @@ Item {
         Paragraph { objectName: "noaccount_label"; y: 102; size: 13; centered: true }
         Button {
             objectName: "bRegister"
+            visible: !page.signedIn
             y: 122
             height: Theme.reach
             kind: "tonal"

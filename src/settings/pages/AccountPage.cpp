@@ -1,0 +1,75 @@
+#include "settings/pages/AccountPage.h"
+
+#include "account/AccountDeletion.h"
+#include "account/LoginDialog.h"
+#include "account/Registration.h"
+#include "account/WebSession.h"
+#include "core/Build.h"
+#include "core/Identity.h"
+#include "platform/Clipboard.h"
+#include "settings/drawer/SettingsDrawer.h"
+#include "ui/screen/Toast.h"
+
+namespace pelorin {
+
+AccountPage::AccountPage(const Needs &needs)
+    : use_(needs)
+{
+    use_.drawer.define({
+        .name = "clipLogin",
+        .title = "MY ACCOUNT",
+        .isMadeAtStartUp = true,
+        .scopes = {"login"},
+        .render = [this](const View &page) { putClipLogin(page); },
+        .taps = taps(),
+    });
+}
+
+TapTable AccountPage::taps()
+{
+    const auto isSignedIn = [this] { return use_.session.islogin(); };
+    return {
+        {"bLoginLogout", after(tapDelay, [this] { use_.session.doLogoutNew(); }), isSignedIn},
+        {"bLoginLogout", logIn()},
+        {.control = "bCopyEmail", .steps = copyEmail(), .when = isSignedIn, .flashes = false},
+        {"bRegister", after(tapDelay, [this] { use_.registration.startRegisterNew(); })},
+        {"bSettingsTerms", after(tapDelay, [this] { use_.registration.doTerms(); })},
+        {"bDeleteAccount", after(tapDelay, [this] { use_.deletion.doShowDeleteAccount(); })},
+    };
+}
+
+/// A login from here is only a login: whatever once waited for one is forgotten.
+TapSteps AccountPage::logIn()
+{
+    return atOnce([this] { use_.session.todoafterlogin = AfterLogin::Nothing; })
+           + after(tapDelay, [this] { use_.loginDialog.showLogin(); });
+}
+
+TapSteps AccountPage::copyEmail()
+{
+    return atOnce([this] { use_.clipboard.setText(use_.session.visibleUserEmail); })
+           + after(tapDelay, [this] { use_.toast.showAndHideSimpleMessage("Email copied to clipboard"); });
+}
+
+void AccountPage::putClipLogin(const View &page) const
+{
+    struct Line {
+        QString name;
+        QString signedIn;
+        QString signedOut;
+    };
+    const WebSession &session = use_.session;
+    const Line lines[]{
+        {"ltext", session.user().loginfullname, "You are not logged in"},
+        {"latext", session.visibleUserEmail, ""},
+        {"loginLogout_label", "LOGOUT", "LOGIN"},
+        {"noaccount_label", "", "No account yet?"},
+        {"register_label", "", "REGISTER"},
+    };
+    for (const Line &line : lines)
+        page[line.name].setText(session.islogin() ? line.signedIn : line.signedOut);
+    page["tversion"].setText(QStringList{build::appName, build::currentVersion, use_.identity.installid}.join(u' '));
+    page.setOn(session.islogin());
+}
+
+} // namespace pelorin
