@@ -5,8 +5,11 @@
 
 namespace pelorin {
 
-/// A scenario in the settings drawer. On the usual screen a unit is three pixels.
-struct DrawerScenario : Scenario {
+/// Adds the settings drawer to a kind of scenario. On the usual screen a unit is three pixels.
+template <typename Base = Scenario>
+struct DrawerScenario : Base {
+    using Base::hand, Base::segment, Base::state, Base::tap, Base::wait;
+
     static constexpr double openEdge = 840;
 
     QString drawer() { return state("drawer").toString(); }

@@ -5,7 +5,7 @@ namespace {
 
 const QString veil = "blurClipOptionsBitmapContainer";
 
-struct DrawerTest : DrawerScenario {
+struct DrawerTest : DrawerScenario<> {
     /// A slow drag at mid-height, whose last move is \a lastMove pixels long.
     void dragEdge(double from, double to, double lastMove = 1)
     {

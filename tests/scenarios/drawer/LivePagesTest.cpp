@@ -1,11 +1,19 @@
 #include "DrawerScenario.h"
+#include "support/Sailing.h"
+#include "support/SignIn.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 namespace pelorin {
 namespace {
 
-using LivePagesTest = DrawerScenario;
+using PerformancePageTest = DrawerScenario<>;
+using AccountPageTest = DrawerScenario<SignInScenario>;
+using MainMenuTest = DrawerScenario<Sailing>;
+using IntervalsPageTest = DrawerScenario<Sailing>;
 
-TEST_F(LivePagesTest, AButtonSizeRescalesTheScreenAndIsKept)
+TEST_F(PerformancePageTest, AButtonSizeRescalesTheScreenAndIsKept)
 {
     launch();
     openRow("bSettingsPerformance");
@@ -26,7 +34,7 @@ TEST_F(LivePagesTest, AButtonSizeRescalesTheScreenAndIsKept)
     EXPECT_DOUBLE_EQ(edge(), 280 * 3.375);
 }
 
-TEST_F(LivePagesTest, AChosenModeOverridesTheBatteryUntilAutomaticIsChosenAgain)
+TEST_F(PerformancePageTest, AChosenModeOverridesTheBatteryUntilAutomaticIsChosenAgain)
 {
     launch();
     run("battery 0.15 not charging");
@@ -51,6 +59,123 @@ TEST_F(LivePagesTest, AChosenModeOverridesTheBatteryUntilAutomaticIsChosenAgain)
         EXPECT_EQ(toast(), "");
         EXPECT_EQ(segment(button), "on");
     }
+}
+
+TEST_F(AccountPageTest, FollowsALoginAndALogoutWhichBothCloseTheDrawer)
+{
+    launch();
+    openRow("bSettingsLogin");
+    EXPECT_EQ(text("ltext"), "You are not logged in");
+    EXPECT_TRUE(QRegularExpression(R"(^vESK 1\.0\.32 \d{18}$)").match(text("tversion")).hasMatch());
+    EXPECT_FALSE(isVisible("bDeleteAccount"));
+    tap("bCopyEmail");
+    EXPECT_EQ(toast(), "");
+
+    tap("bLoginLogout");
+    ASSERT_EQ(dialog(), "login");
+    signIn();
+    EXPECT_FALSE(isVisible("leftClip"));
+
+    openRow("bSettingsLogin");
+    EXPECT_EQ(text("latext"), demo.email);
+    EXPECT_EQ(text("loginLogout_label"), "LOGOUT");
+    EXPECT_FALSE(isVisible("clipLogin.bRegister"));
+    tap("bCopyEmail");
+    EXPECT_EQ(state("clipboard").toString(), demo.email);
+    EXPECT_EQ(toast(), "Email copied to clipboard");
+    wait(6s);
+    tap("bDeleteAccount");
+    EXPECT_EQ(dialog(), "deleteAccount");
+    back();
+
+    tap("bLoginLogout");
+    EXPECT_FALSE(isSignedIn());
+    EXPECT_FALSE(isVisible("leftClip"));
+    EXPECT_EQ(text("latext"), "");
+    EXPECT_EQ(text("loginLogout_label"), "LOGIN");
+}
+
+TEST_F(AccountPageTest, LeadsToTheTermsAndTheRegistration)
+{
+    launch();
+    openRow("bSettingsLogin");
+    tap("bSettingsTerms");
+    EXPECT_EQ(state("openedUrl").toString(), service.address() + "/en/p/terms");
+    tap("clipLogin.bRegister");
+    EXPECT_EQ(dialog(), "registerNewEmail");
+}
+
+TEST_F(MainMenuTest, RowsOpenTheirDialogsOverTheDrawer)
+{
+    launchReady();
+    openRow("bSettingsHelp");
+    EXPECT_EQ(state("openedUrl").toString(), service.address() + "/mobilehelp");
+    const std::pair<QString, QString> rows[]{{"bSettingsMyVessels", "myVessels"},
+                                             {"bSettingsMyVoyage", "voyageDetails"},
+                                             {"bSettingsPastVoyages", "myVoyages"}};
+    for (const auto &[row, id] : rows) {
+        tap(row);
+        wait(200ms);
+        EXPECT_EQ(dialog(), id);
+        back();
+        EXPECT_EQ(drawer(), "SETTINGS");
+    }
+}
+
+TEST_F(MainMenuTest, AStartClosesTheDrawerAndLocksTheVessel)
+{
+    launchReady();
+    openRow("bSettingsMyVoyage");
+    tap("fasaDown.bStartCruising");
+    ASSERT_TRUE(state("reporting").toBool());
+    EXPECT_FALSE(isVisible("leftClip"));
+    tap("messageClip.bClose");
+
+    openRow("bSettingsReportingIntervals");
+    tap("bPosition1");
+    back();
+    EXPECT_EQ(opacity("bSettingsMyVessels"), 0.5);
+    tap("bSettingsMyVessels");
+    EXPECT_EQ(dialog(), "cannotChangeVessel");
+    tap("messageClip.bOK");
+    EXPECT_EQ(dialog(), "off");
+    EXPECT_EQ(drawer(), "SETTINGS");
+}
+
+TEST_F(MainMenuTest, AVoyageIsExportedFromTheDrawer)
+{
+    launchReady();
+    startReporting();
+    sail(3min);
+    tap("veskClip.bStop");
+    openRow("bSettingsPastVoyages");
+    for (const char *control : {"clip1", "bExport", "bGPX"})
+        tap("messageClip." + QLatin1String(control));
+    EXPECT_EQ(QDir(options.dataDir + "/documents").entryList({"*.gpx"}).size(), 1);
+}
+
+TEST_F(IntervalsPageTest, ChoicesTakeEffectOnTheWireAndAreKept)
+{
+    launchReady();
+    startReporting();
+    sail(30s);
+    openRow("bSettingsReportingIntervals");
+    tap("bPosition3");
+    tap("bStatic2");
+    service.clearRequests();
+    sail(12min);
+    EXPECT_EQ(service.count(Route::Position), 2);
+    EXPECT_EQ(service.count(Route::Static), 0);
+
+    tap("bPosition1");
+    tap("bNotification3");
+    sail(15s);
+    EXPECT_EQ(service.count(Route::Static), 1);
+    EXPECT_EQ(service.count(Route::Position), 3);
+    EXPECT_EQ(service.last(Route::Position).json["notify"].toInt(), 12);
+
+    launchReady();
+    EXPECT_EQ(chosen("bPosition", 3) + chosen("bStatic", 3) + chosen("bNotification", 4), (QList{1, 2, 3}));
 }
 
 } // namespace
