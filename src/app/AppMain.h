@@ -41,7 +41,7 @@ public:
     EngineAssembly sailing{platform, core, ui, dialogs, services, account, reporting};
     FormsAssembly forms{platform, core, ui, dialogs, services, account, reporting, sailing.engine};
     SearchAssembly search{platform, core, ui, dialogs, services, account, forms};
-    SettingsAssembly settings{platform, core, ui, dialogs, reporting};
+    SettingsAssembly settings{{platform, core, ui, dialogs, services, account, reporting, sailing, forms}};
     FilterAssembly filters{core, settings};
 
 private:

@@ -1,13 +1,13 @@
 #include "settings/pages/AccountPage.h"
 
-#include "account/AccountDeletion.h"
 #include "account/LoginDialog.h"
-#include "account/Registration.h"
 #include "account/WebSession.h"
 #include "core/Build.h"
 #include "core/Identity.h"
 #include "platform/Clipboard.h"
+#include "services/analytics/Analytics.h"
 #include "settings/drawer/SettingsDrawer.h"
+#include "ui/WebPages.h"
 #include "ui/screen/Toast.h"
 
 namespace pelorin {
@@ -32,9 +32,9 @@ TapTable AccountPage::taps()
         {"bLoginLogout", after(tapDelay, [this] { use_.session.doLogoutNew(); }), isSignedIn},
         {"bLoginLogout", logIn()},
         {.control = "bCopyEmail", .steps = copyEmail(), .when = isSignedIn, .flashes = false},
-        {"bRegister", after(tapDelay, [this] { use_.registration.startRegisterNew(); })},
-        {"bSettingsTerms", after(tapDelay, [this] { use_.registration.doTerms(); })},
-        {"bDeleteAccount", after(tapDelay, [this] { use_.deletion.doShowDeleteAccount(); })},
+        {"bRegister", after(tapDelay, [this] { emit registrationRequested(); })},
+        {"bSettingsTerms", after(tapDelay, [this] { doTerms(); })},
+        {"bDeleteAccount", after(tapDelay, [this] { emit deletionRequested(); })},
     };
 }
 
@@ -49,6 +49,12 @@ TapSteps AccountPage::copyEmail()
 {
     return atOnce([this] { use_.clipboard.setText(use_.session.visibleUserEmail); })
            + after(tapDelay, [this] { use_.toast.showAndHideSimpleMessage("Email copied to clipboard"); });
+}
+
+void AccountPage::doTerms()
+{
+    use_.analytics.sendMenuAnalytics("terms");
+    use_.web.open("/en/p/terms");
 }
 
 void AccountPage::putClipLogin(const View &page) const
@@ -68,7 +74,8 @@ void AccountPage::putClipLogin(const View &page) const
     };
     for (const Line &line : lines)
         page[line.name].setText(session.islogin() ? line.signedIn : line.signedOut);
-    page["tversion"].setText(QStringList{build::appName, build::currentVersion, use_.identity.installid}.join(u' '));
+    page["tversion"].setText(
+        QStringList{build::appName, build::currentVersion, use_.identity.installid}.join(u' '));
     page.setOn(session.islogin());
 }
 

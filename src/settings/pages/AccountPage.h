@@ -2,34 +2,43 @@
 
 #include "ui/touch/TapEntry.h"
 
+#include <QObject>
+
 namespace pelorin {
 
-class AccountDeletion;
+class Analytics;
 class Clipboard;
 class Identity;
 class LoginDialog;
-class Registration;
 class SettingsDrawer;
 class Toast;
+class WebPages;
 class WebSession;
 
 /// The page that shows who is signed in, and leads to all that can be done with the account.
-class AccountPage
+class AccountPage : public QObject
 {
+    Q_OBJECT
+
 public:
     struct Needs {
         Clipboard &clipboard;
         const Identity &identity;
         Toast &toast;
+        const WebPages &web;
+        Analytics &analytics;
         WebSession &session;
         LoginDialog &loginDialog;
-        Registration &registration;
-        AccountDeletion &deletion;
         SettingsDrawer &drawer;
     };
 
     explicit AccountPage(const Needs &needs);
-    Q_DISABLE_COPY_MOVE(AccountPage)
+
+    void doTerms();
+
+signals:
+    void registrationRequested();
+    void deletionRequested();
 
 private:
     TapTable taps();

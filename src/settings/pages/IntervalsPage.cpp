@@ -14,7 +14,8 @@ struct Choice {
 
 /// The buttons of a row are named \a stem and their number, from 1.
 template <typename T>
-QList<Choice> row(const QString &stem, T &field, std::initializer_list<int> values, const Action &also = [] {})
+QList<Choice> row(
+    const QString &stem, T &field, std::initializer_list<int> values, const Action &also = [] {})
 {
     QList<Choice> choices;
     for (const int value : values) {
@@ -22,7 +23,8 @@ QList<Choice> row(const QString &stem, T &field, std::initializer_list<int> valu
             field = value;
             also();
         };
-        choices.append({stem + QString::number(choices.size() + 1), [&field, value] { return field == value; }, choose});
+        choices.append(
+            {stem + QString::number(choices.size() + 1), [&field, value] { return field == value; }, choose});
     }
     return choices;
 }

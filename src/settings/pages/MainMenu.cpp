@@ -28,7 +28,8 @@ MainMenu::MainMenu(const Needs &needs)
         .render = [this](const View &page) { putClipMain(page); },
         .taps = rows(),
     });
-    use_.dialogs.define({.id = cannotChangeVessel, .background = true, .taps = {{"bOK", use_.dialogs.closeLater()}}});
+    use_.dialogs.define(
+        {.id = cannotChangeVessel, .background = true, .taps = {{"bOK", use_.dialogs.closeLater()}}});
 }
 
 /// The artwork decides which of the rows are shown.

@@ -17,9 +17,10 @@ void MenuBanner::loadimagebannerOptions(const QString &address)
 {
     loader_.close();
     show({}, {});
-    loader_.load({.address = address},
-                 {.complete = [this, address](const QByteArray &body) { show(address, QImage::fromData(body)); },
-                  .failed = [](int) {}});
+    loader_.load(
+        {.address = address},
+        {.complete = [this, address](const QByteArray &body) { show(address, QImage::fromData(body)); },
+         .failed = [](int) {}});
 }
 
 void MenuBanner::show(const QString &address, const QImage &picture)

@@ -104,9 +104,9 @@ TEST_F(DrawerTest, ADragEndsByItsPlaceOrByItsLastMove)
         double from, to, lastMove;
         bool open;
     } drags[]{
-        {false, 10, 421, 1, true},    {false, 10, 420, 10, false}, {false, 10, 200, 11, true},
-        {false, 61, 800, 1, false},   {true, 800, 500, -7, true},  {true, 800, 500, -8, false},
-        {true, 800, 300, -1, false},  {true, 1000, 900, -8, true},
+        {false, 10, 421, 1, true},   {false, 10, 420, 10, false}, {false, 10, 200, 11, true},
+        {false, 61, 800, 1, false},  {true, 800, 500, -7, true},  {true, 800, 500, -8, false},
+        {true, 800, 300, -1, false}, {true, 1000, 900, -8, true},
     };
     for (const auto &[wasOpen, from, to, lastMove, open] : drags) {
         SCOPED_TRACE(testing::Message() << from << " to " << to << " by " << lastMove);

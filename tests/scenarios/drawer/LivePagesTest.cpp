@@ -48,8 +48,10 @@ TEST_F(PerformancePageTest, AChosenModeOverridesTheBatteryUntilAutomaticIsChosen
     EXPECT_EQ(segment("bPerformanceAuto"), "on");
 
     const std::pair<QString, QString> steps[]{
-        {"bPerformanceNormal", "Economy mode deactivated"}, {"bPerformanceNormal", ""},
-        {"bPerformanceAuto", "Economy mode activated"},     {"bPerformanceEconomy", "Economy mode activated"},
+        {"bPerformanceNormal", "Economy mode deactivated"},
+        {"bPerformanceNormal", ""},
+        {"bPerformanceAuto", "Economy mode activated"},
+        {"bPerformanceEconomy", "Economy mode activated"},
         {"bPerformanceAuto", ""},
     };
     for (const auto &[button, said] : steps) {
