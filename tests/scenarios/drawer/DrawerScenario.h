@@ -1,15 +1,12 @@
 #pragma once
 
 #include "drive/device/Hand.h"
-#include "support/Scenario.h"
+#include "support/Sailing.h"
 
 namespace pelorin {
 
-/// Adds the settings drawer to a kind of scenario. On the usual screen a unit is three pixels.
-template <typename Base = Scenario>
-struct DrawerScenario : Base {
-    using Base::hand, Base::segment, Base::state, Base::tap, Base::wait;
-
+/// A scenario in the settings drawer. On the usual screen a unit is three pixels.
+struct DrawerScenario : Sailing {
     static constexpr double openEdge = 840;
 
     QString drawer() { return state("drawer").toString(); }

@@ -5,7 +5,7 @@ namespace {
 
 const QString veil = "blurClipOptionsBitmapContainer";
 
-struct DrawerTest : DrawerScenario<> {
+struct DrawerTest : DrawerScenario {
     /// A slow drag at mid-height, whose last move is \a lastMove pixels long.
     void dragEdge(double from, double to, double lastMove = 1)
     {
@@ -20,7 +20,7 @@ struct DrawerTest : DrawerScenario<> {
 
 TEST_F(DrawerTest, SlidesOpenFromItsButtonAndShutFromATapBesideIt)
 {
-    launch();
+    launchReady();
     tap("bSetup");
     EXPECT_EQ(drawer(), "SETTINGS");
     EXPECT_LT(edge(), openEdge);
@@ -42,7 +42,7 @@ TEST_F(DrawerTest, SlidesOpenFromItsButtonAndShutFromATapBesideIt)
 
 TEST_F(DrawerTest, BackWalksUpAndOkCloses)
 {
-    launch();
+    launchReady();
     const std::pair<QString, QString> rows[]{{"bSettingsLogin", "MY ACCOUNT"},
                                              {"bSettingsReportingIntervals", "REP.INTERVALS"},
                                              {"bSettingsPerformance", "PERFORMANCE"}};
@@ -75,7 +75,7 @@ TEST_F(DrawerTest, BackWalksUpAndOkCloses)
 
 TEST_F(DrawerTest, APageThatOpensAfterTheCloseDoesNotLingerUnderTheMenu)
 {
-    launch();
+    launchReady();
     openDrawer();
     run("tap bSettingsPerformance");
     back();
@@ -87,7 +87,7 @@ TEST_F(DrawerTest, APageThatOpensAfterTheCloseDoesNotLingerUnderTheMenu)
 
 TEST_F(DrawerTest, FollowsAFingerFromTheLeftEdge)
 {
-    launch();
+    launchReady();
     wait(300ms);
     hand().press({10, 900});
     hand().slide({10, 900}, {210, 900}, 300ms);
@@ -110,7 +110,7 @@ TEST_F(DrawerTest, ADragEndsByItsPlaceOrByItsLastMove)
     };
     for (const auto &[wasOpen, from, to, lastMove, open] : drags) {
         SCOPED_TRACE(testing::Message() << from << " to " << to << " by " << lastMove);
-        launch();
+        launchReady();
         if (wasOpen)
             openDrawer();
         dragEdge(from, to, lastMove);
@@ -122,7 +122,7 @@ TEST_F(DrawerTest, ADragEndsByItsPlaceOrByItsLastMove)
 
 TEST_F(DrawerTest, AShortFlickOpensItAndIsNoTap)
 {
-    launch();
+    launchReady();
     wait(300ms);
     hand().press({5, 260});
     hand().move({40, 260});
@@ -135,7 +135,7 @@ TEST_F(DrawerTest, AShortFlickOpensItAndIsNoTap)
 
 TEST_F(DrawerTest, OnlyAHeldPressDragsWithoutSlack)
 {
-    launch();
+    launchReady();
     openDrawer();
     hand().press({600, 1500});
     hand().move({595, 1500});
@@ -152,7 +152,7 @@ TEST_F(DrawerTest, OnlyAHeldPressDragsWithoutSlack)
 
 TEST_F(DrawerTest, ADialogKeepsItFromBeingPulledOut)
 {
-    launch();
+    launchReady();
     run("open dialog nogps");
     dragEdge(10, 800);
     EXPECT_FALSE(isVisible("leftClip"));
@@ -160,7 +160,7 @@ TEST_F(DrawerTest, ADialogKeepsItFromBeingPulledOut)
 
 TEST_F(DrawerTest, ScrollsInsteadOfClosingAndShowsEachPageFromItsTop)
 {
-    launch();
+    launchReady();
     openDrawer();
     run("resize 1920 1080");
     const double top = rect("clipMain").top();
@@ -178,12 +178,12 @@ TEST_F(DrawerTest, ATabletHasNoVeilAndNoFittedSize)
 {
     options.device.size = {800, 1280};
     options.device.dpi = 160;
-    launch();
+    launchReady();
     openRow("bSettingsPerformance");
     EXPECT_FALSE(isVisible(veil));
     EXPECT_FALSE(isVisible("bButtonsSize7") || isVisible("textfitscreen"));
 
-    relaunch();
+    launchReady();
     openRow("bSettingsPerformance");
     EXPECT_FALSE(isVisible("bButtonsSize7")) << "a launch that keeps its scales knows the class too";
 }

@@ -1,6 +1,4 @@
 #include "DrawerScenario.h"
-#include "support/Sailing.h"
-#include "support/SignIn.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -8,14 +6,14 @@
 namespace pelorin {
 namespace {
 
-using PerformancePageTest = DrawerScenario<>;
-using AccountPageTest = DrawerScenario<SignInScenario>;
-using MainMenuTest = DrawerScenario<Sailing>;
-using IntervalsPageTest = DrawerScenario<Sailing>;
+using PerformancePageTest = DrawerScenario;
+using AccountPageTest = DrawerScenario;
+using MainMenuTest = DrawerScenario;
+using IntervalsPageTest = DrawerScenario;
 
 TEST_F(PerformancePageTest, AButtonSizeRescalesTheScreenAndIsKept)
 {
-    launch();
+    launchReady();
     openRow("bSettingsPerformance");
     EXPECT_EQ(opacity("bButtonsSize6"), 0.5);
     const struct {
@@ -28,7 +26,7 @@ TEST_F(PerformancePageTest, AButtonSizeRescalesTheScreenAndIsKept)
         EXPECT_DOUBLE_EQ(edge(), 280 * step.scale);
     }
 
-    launch();
+    launchReady();
     openRow("bSettingsPerformance");
     EXPECT_EQ(chosen("bButtonsSize", 7), QList{7});
     EXPECT_DOUBLE_EQ(edge(), 280 * 3.375);
@@ -36,7 +34,7 @@ TEST_F(PerformancePageTest, AButtonSizeRescalesTheScreenAndIsKept)
 
 TEST_F(PerformancePageTest, AChosenModeOverridesTheBatteryUntilAutomaticIsChosenAgain)
 {
-    launch();
+    launchReady();
     run("battery 0.15 not charging");
     wait(62s);
     EXPECT_EQ(toast(), "Economy mode activated");
@@ -63,46 +61,48 @@ TEST_F(PerformancePageTest, AChosenModeOverridesTheBatteryUntilAutomaticIsChosen
     }
 }
 
-TEST_F(AccountPageTest, FollowsALoginAndALogoutWhichBothCloseTheDrawer)
+TEST_F(AccountPageTest, FollowsALogoutAndALoginWhichBothCloseTheDrawer)
 {
-    launch();
+    const QString email = standin::demoAccount().email;
+    launchReady();
+    openRow("bSettingsLogin");
+    EXPECT_EQ(text("latext"), email);
+    EXPECT_TRUE(QRegularExpression(R"(^vESK 1\.0\.32 \d{18}$)").match(text("tversion")).hasMatch());
+    EXPECT_FALSE(isVisible("clipLogin.bRegister"));
+    tap("bCopyEmail");
+    EXPECT_EQ(state("clipboard").toString(), email);
+    EXPECT_EQ(toast(), "Email copied to clipboard");
+    wait(6s);
+
+    tap("bLoginLogout");
+    EXPECT_FALSE(isVisible("leftClip"));
+    wait(5s);
     openRow("bSettingsLogin");
     EXPECT_EQ(text("ltext"), "You are not logged in");
-    EXPECT_TRUE(QRegularExpression(R"(^vESK 1\.0\.32 \d{18}$)").match(text("tversion")).hasMatch());
+    EXPECT_EQ(text("latext"), "");
     EXPECT_FALSE(isVisible("bDeleteAccount"));
     tap("bCopyEmail");
     EXPECT_EQ(toast(), "");
 
     tap("bLoginLogout");
-    ASSERT_EQ(dialog(), "login");
-    signIn();
+    tap("messageClip.fasaDown.bLogin");
     EXPECT_FALSE(isVisible("leftClip"));
-
-    openRow("bSettingsLogin");
-    EXPECT_EQ(text("latext"), demo.email);
     EXPECT_EQ(text("loginLogout_label"), "LOGOUT");
-    EXPECT_FALSE(isVisible("clipLogin.bRegister"));
-    tap("bCopyEmail");
-    EXPECT_EQ(state("clipboard").toString(), demo.email);
-    EXPECT_EQ(toast(), "Email copied to clipboard");
-    wait(6s);
+}
+
+TEST_F(AccountPageTest, LeadsToTheTermsTheDeletionAndTheRegistration)
+{
+    launchReady();
+    openRow("bSettingsLogin");
+    tap("bSettingsTerms");
+    EXPECT_EQ(state("openedUrl").toString(), service.address() + "/en/p/terms");
     tap("bDeleteAccount");
     EXPECT_EQ(dialog(), "deleteAccount");
     back();
 
     tap("bLoginLogout");
-    EXPECT_FALSE(isSignedIn());
-    EXPECT_FALSE(isVisible("leftClip"));
-    EXPECT_EQ(text("latext"), "");
-    EXPECT_EQ(text("loginLogout_label"), "LOGIN");
-}
-
-TEST_F(AccountPageTest, LeadsToTheTermsAndTheRegistration)
-{
-    launch();
+    wait(5s);
     openRow("bSettingsLogin");
-    tap("bSettingsTerms");
-    EXPECT_EQ(state("openedUrl").toString(), service.address() + "/en/p/terms");
     tap("clipLogin.bRegister");
     EXPECT_EQ(dialog(), "registerNewEmail");
 }
