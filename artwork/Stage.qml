@@ -38,9 +38,17 @@ Item {
 
     Image { objectName: "blurmapbitmapOptions"; anchors.fill: parent; visible: false; cache: false }
     Rectangle { objectName: "blurClipOptionsBitmapContainer"; anchors.fill: parent; visible: false; color: Theme.dim }
-    Item { objectName: "drawerLayer"; anchors.fill: parent }
+    Item { id: drawerLayer; objectName: "drawerLayer"; anchors.fill: parent }
 
-    Image { objectName: "blurClipBitmapContainer"; anchors.fill: parent; visible: false; cache: false }
+    Image {
+        objectName: "blurClipBitmapContainer"
+        anchors.fill: parent
+        visible: false
+        cache: false
+
+        // A window would have no edge against the blurred drawer, which has its colour.
+        Rectangle { anchors.fill: parent; visible: drawerLayer.visibleChildren.length > 0; color: Theme.dim }
+    }
     Item {
         objectName: "messageClip"
         property string segment: "off" // the open dialog's id
