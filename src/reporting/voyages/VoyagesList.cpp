@@ -32,6 +32,9 @@ constexpr std::array tools{
     std::pair{QLatin1String("bExport"), exportDialog},
 };
 
+constexpr int rowsPerBatch = 40;
+constexpr Millis batchPause = 16ms;
+
 } // namespace
 
 VoyagesList::VoyagesList(const Needs &needs)
@@ -135,20 +138,31 @@ void VoyagesList::closeForReporting()
 
 void VoyagesList::addListMyVoyages()
 {
-    const QList<VoyageRecord> &voyages = use_.voyages.myVoyagesList();
-    RowList &list = use_.dialogs.list();
-    use_.dialogs["noVoyagesClip"].setVisible(voyages.isEmpty());
-    for (auto voyage = voyages.rbegin(); voyage != voyages.rend(); ++voyage) {
-        const View row = list.add("kit/RecordRow", {{"text", voyage->vname}});
-        row["line2"].setText(nauticalMilesToCustomUnit(voyage->distance, use_.units.unitDistance));
-    }
+    use_.dialogs["noVoyagesClip"].setVisible(use_.voyages.myVoyagesList().isEmpty());
+    const int topRow = use_.voyages.selectedVoyage() ? selectedRow() : 0;
+    addRows(topRow + rowsPerBatch, use_.dialogs.keep<Timer>(use_.clock));
     putSelection();
-    list.restoreList(selectedRow());
+    use_.dialogs.list().restoreList(topRow);
+}
+
+/// Adds \a count rows now and the rest in batches, so that a long list does not hold up its first frame.
+void VoyagesList::addRows(int count, Timer &nextBatch)
+{
+    RowList &list = use_.dialogs.list();
+    const int first = voyageAt(int(list.listList().size()));
+    const int last = std::max(1, first - count + 1);
+    for (int number = first; number >= last; --number) {
+        const VoyageRecord &voyage = *use_.voyages.voyage(number);
+        const View row = list.add("kit/RecordRow", {{"text", voyage.vname}});
+        row["line2"].setText(nauticalMilesToCustomUnit(voyage.distance, use_.units.unitDistance));
+    }
+    if (last > 1)
+        nextBatch.start(batchPause, [this, &nextBatch] { addRows(rowsPerBatch, nextBatch); });
 }
 
 void VoyagesList::selectRow(int row)
 {
-    use_.voyages.select(int(use_.voyages.myVoyagesList().size()) - row);
+    use_.voyages.select(voyageAt(row));
     putSelection();
 }
 
@@ -159,7 +173,13 @@ void VoyagesList::putSelection()
         use_.dialogs[button].setEnabled(use_.voyages.selectedVoyage() != nullptr);
 }
 
-/// From 0, the newest voyage; past the last row without a selection.
+/// The number of the voyage in a row. Rows count from 0, the newest voyage.
+int VoyagesList::voyageAt(int row) const
+{
+    return int(use_.voyages.myVoyagesList().size()) - row;
+}
+
+/// Past the last row without a selection.
 int VoyagesList::selectedRow() const
 {
     return int(use_.voyages.myVoyagesList().size()) - use_.voyages.myVoyageSelected();

@@ -48,8 +48,10 @@ private:
     void closeForReporting();
 
     void addListMyVoyages();
+    void addRows(int count, Timer &nextBatch);
     void selectRow(int row);
     void putSelection();
+    int voyageAt(int row) const;
     int selectedRow() const;
     QString selectedName() const;
 
