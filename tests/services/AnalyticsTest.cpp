@@ -73,6 +73,7 @@ TEST_F(AnalyticsTest, ASessionOpensWithTheSettingsAndAgainAfterEachReturn)
     EXPECT_EQ(sessionEvents.latest["settings_vessel_filters"], (QVariantMap{{"Yachts", true}}));
     EXPECT_EQ(device.sessionAnalytics.location, (QList{37.123456, 23.5, 0.0}));
 
+    dismissWizard();
     app->core.global.countTiles = 7;
     device.lifecycle.deactivate();
     EXPECT_EQ(sessionEvents.latest["appUsageDistribution"]["countTiles_Distribution"].toString(), "5-10");

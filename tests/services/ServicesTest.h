@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppMain.h"
+#include "drive/device/Hand.h"
 #include "drive/device/ScriptedDevice.h"
 #include "service/Service.h"
 #include "support/Testing.h"
@@ -13,10 +14,18 @@ class ServicesTest : public testing::Test
 protected:
     ServicesTest()
     {
-        device.settings.webHost = service.address();
+        device.settings.webHost = device.settings.referenceHost = service.address();
         app.emplace(device.platform());
         app->myInit();
         device.settle();
+    }
+
+    /// The set-up wizard opens by itself a second after the launch.
+    void dismissWizard()
+    {
+        device.wait(1s);
+        drive::Hand(device).tap("messageClip.bClose");
+        device.wait(1s);
     }
 
     ScreenLog &log() { return app->services.log; }
