@@ -42,7 +42,7 @@ public:
     FormsAssembly forms{platform, core, ui, dialogs, services, account, reporting, sailing.engine};
     SearchAssembly search{platform, core, ui, dialogs, services, account, forms};
     SettingsAssembly settings{{platform, core, ui, dialogs, services, account, reporting, sailing, forms}};
-    FilterAssembly filters{core, settings};
+    FilterAssembly filters{platform, core, ui, dialogs, services, account, search, settings};
 
 private:
     // StartUp.cpp

@@ -81,6 +81,28 @@ struct FilterRange {
     }
 };
 
+/// Something that the user picks from a list: the name that is shown, and its code.
+struct FilterChoice {
+    QString AdvancedFilter::*name;
+    QString AdvancedFilter::*code;
+
+    void set(AdvancedFilter &filter, const QString &newName, const QString &newCode) const
+    {
+        filter.*name = newName;
+        filter.*code = newCode;
+    }
+    void remove(AdvancedFilter &filter) const { set(filter, {}, {}); }
+};
+
+namespace filterChoice {
+
+inline constexpr FilterChoice flag{&AdvancedFilter::country, &AdvancedFilter::countryCode};
+inline constexpr FilterChoice status{&AdvancedFilter::status, &AdvancedFilter::statusCode};
+inline constexpr FilterChoice departure{&AdvancedFilter::departureName, &AdvancedFilter::departureID};
+inline constexpr FilterChoice destination{&AdvancedFilter::destinationName, &AdvancedFilter::destinationID};
+
+} // namespace filterChoice
+
 namespace filterRange {
 
 using AF = AdvancedFilter;

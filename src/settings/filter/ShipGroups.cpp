@@ -14,15 +14,15 @@ constexpr std::array fishingSubTypes{18, 16, 63, 40, 902};
 constexpr std::array pleasureSubTypes{67, 56, 42};
 
 constexpr std::array<ShipGroup, 9> groups{{
-    {0, &ShipGroupFilter::ship0, u"Unspecified"},
-    {.number = 1, .flag = &ShipGroupFilter::ship1, .key = u"Navigation", .isShownByDefault = false},
-    {2, &ShipGroupFilter::ship2, u"Fishing", fishingSubTypes},
-    {3, &ShipGroupFilter::ship3, u"Tugs", tugsSubTypes},
-    {4, &ShipGroupFilter::ship4, u"HighSpeed"},
-    {6, &ShipGroupFilter::ship6, u"Passenger", passengerSubTypes},
-    {7, &ShipGroupFilter::ship7, u"Cargo", cargoSubTypes},
-    {8, &ShipGroupFilter::ship8, u"Tankers", tankersSubTypes},
-    {9, &ShipGroupFilter::ship9, u"Pleasure", pleasureSubTypes},
+    {0, &ShipGroupFilter::ship0, u"Unspecified", u"Unspecified"},
+    {1, &ShipGroupFilter::ship1, u"Navigation", u"NavigationAids", {}, /*isShownByDefault*/ false},
+    {2, &ShipGroupFilter::ship2, u"Fishing", u"Fishing", fishingSubTypes},
+    {3, &ShipGroupFilter::ship3, u"Tugs", u"TugPilot", tugsSubTypes},
+    {4, &ShipGroupFilter::ship4, u"HighSpeed", u"HighSpeed"},
+    {6, &ShipGroupFilter::ship6, u"Passenger", u"Passenger", passengerSubTypes},
+    {7, &ShipGroupFilter::ship7, u"Cargo", u"Cargo", cargoSubTypes},
+    {8, &ShipGroupFilter::ship8, u"Tankers", u"Tankers", tankersSubTypes},
+    {9, &ShipGroupFilter::ship9, u"Pleasure", u"Yachts", pleasureSubTypes},
 }};
 
 } // namespace
@@ -30,6 +30,16 @@ constexpr std::array<ShipGroup, 9> groups{{
 std::span<const ShipGroup> shipGroups()
 {
     return groups;
+}
+
+QStringList groupScopes()
+{
+    QStringList scopes;
+    for (const ShipGroup &group : groups) {
+        if (!group.subTypes.empty())
+            scopes.append(group.scope());
+    }
+    return scopes;
 }
 
 } // namespace pelorin

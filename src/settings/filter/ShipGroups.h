@@ -2,7 +2,7 @@
 
 /// The nine groups into which vessels fall, and their sub-types.
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
@@ -22,6 +22,7 @@ struct ShipGroup {
     ShipGroupFilter::Flag ShipGroupFilter::*flag;
     /// The word in the names of the group's row, page and switch.
     QStringView key;
+    QStringView analyticsName;
     /// No code belongs to two groups.
     std::span<const int> subTypes;
     /// A reset shows the group, and hiding it counts as a filter.
@@ -33,5 +34,7 @@ struct ShipGroup {
 
 /// In the order of their numbers.
 std::span<const ShipGroup> shipGroups();
+/// The scopes of the groups that have a page.
+QStringList groupScopes();
 
 } // namespace pelorin

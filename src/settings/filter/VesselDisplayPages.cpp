@@ -1,0 +1,149 @@
+#include "settings/filter/VesselDisplayPages.h"
+
+#include "settings/drawer/SettingsDrawer.h"
+#include "settings/filter/FilterPageNames.h"
+#include "settings/filter/VesselFilter.h"
+#include "settings/filter/VesselLooks.h"
+
+namespace pelorin {
+namespace {
+
+constexpr std::array<std::pair<FilterCategory, QStringView>, 7> categories{{
+    {FilterCategory::ShipType, u"ShipType"},
+    {FilterCategory::Capacity, u"Capacity"},
+    {FilterCategory::OtherParticulars, u"OtherParticulars"},
+    {FilterCategory::CurrentStatus, u"CurrentStatus"},
+    {FilterCategory::SmartFilters, u"SmartFilters"},
+    {FilterCategory::Voyage, u"Voyage"},
+    {FilterCategory::LastPositionReceived, u"LastPositionReceived"},
+}};
+constexpr int styleCount = 4;
+constexpr int labelCount = 5;
+
+QString styleButton(int style)
+{
+    return QStringLiteral("bStyle%1").arg(style);
+}
+
+QString labelButton(int label)
+{
+    return QStringLiteral("bInfo%1").arg(label);
+}
+
+TapTable styleTaps()
+{
+    TapTable taps;
+    for (int style = 1; style <= styleCount; ++style)
+        taps.push_back({styleButton(style)});
+    return taps;
+}
+
+} // namespace
+
+VesselDisplayPages::VesselDisplayPages(const Needs &needs)
+    : use_(needs)
+{
+    use_.drawer.define(simple());
+    use_.drawer.define(advanced());
+}
+
+Page VesselDisplayPages::simple()
+{
+    Page page{
+        .name = "clipVesselDisplay",
+        .title = "VESSEL OPTIONS",
+        .taps = styleTaps(),
+        .switches = {{"bShipsGroup"},
+                     {"bUnderway"},
+                     {"bMoored"},
+                     {"bDisplayNames"},
+                     {"bAnonymized"},
+                     {"bWake"},
+                     {"bProjected"},
+                     {"bIconSize"}},
+        .sliders = {sliderPredicted()},
+    };
+    page.taps.push_back({"bSwitchToAdvanced"});
+    for (const ShipGroup &group : shipGroups())
+        page.switches.push_back({QStringLiteral("bShip%1").arg(group.number)});
+    return page;
+}
+
+Page VesselDisplayPages::advanced()
+{
+    return {
+        .name = advancedPage,
+        .title = "ADVANCED MAP",
+        .scopes =
+            groupScopes() + QStringList{"shiptype", "capacity", "status", "smartFilters", "vessels", "map"},
+        .render =
+            [this](const View &page) {
+                putCategories(page);
+                putAppearance(page);
+                putLabels(page);
+            },
+        .taps = advancedTaps(),
+        .switches =
+            {
+                {"bWake", [this] { return use_.looks.iswake; }},
+                {"bProjected", [this] { return use_.looks.ispredicted; }},
+                {"bIconSize", [this] { return use_.looks.isiconsizeproportional; }},
+            },
+        .sliders = {sliderPredicted()},
+    };
+}
+
+TapTable VesselDisplayPages::advancedTaps()
+{
+    TapTable taps = styleTaps();
+    for (const auto &[category, key] : categories)
+        taps.push_back({filterRowOf(key), use_.drawer.showPageLater(filterPageOf(key), choiceDelay)});
+    taps.push_back({"bResetFilters", after(choiceDelay, [this] { use_.filter.doResetFilters(); })});
+    for (int label = 1; label <= labelCount; ++label)
+        taps.push_back({labelButton(label)});
+    taps.insert(taps.end(), {{"bRemoveLabels"}, {"bSwitchToSimple"}});
+    return taps;
+}
+
+PageSlider VesselDisplayPages::sliderPredicted()
+{
+    return {
+        .control = "sliderPredicted",
+        .settings = {.scale = {1, 120}, .addtext = " minutes"},
+        .value = [this] { return SliderValue{use_.looks.projectiontime}; },
+        .set =
+            [this](const View &, SliderValue minutes) {
+                use_.looks.projectiontime = minutes.value;
+                use_.drawer.isrefreshafteroptions = true;
+                use_.drawer.putOptions();
+            },
+    };
+}
+
+void VesselDisplayPages::putCategories(const View &page) const
+{
+    for (const auto &[category, key] : categories)
+        page[filterRowOf(key)].setOn(use_.filter.isActive(category));
+    page["bSettingsLastPositionReceived"].setVisible(hasAdvancedFilters());
+    page["styleClip"].setVisible(!hasAdvancedFilters());
+    page["bResetFilters"].setVisible(use_.filter.checkForFilters());
+}
+
+void VesselDisplayPages::putAppearance(const View &page) const
+{
+    for (int style = 1; style <= styleCount; ++style)
+        page[styleButton(style)].setOn(style == use_.looks.vesselStyle);
+    page["sliderPredicted"].setEnabled(use_.looks.ispredicted);
+}
+
+void VesselDisplayPages::putLabels(const View &page) const
+{
+    const std::array<bool, labelCount> shown{use_.looks.isshowshipnames, use_.looks.iscruisevesselspeed,
+                                             use_.looks.isshowshipdestination, use_.looks.isshowshipelapsed,
+                                             use_.looks.isshowshipcountry};
+    for (int label = 1; label <= labelCount; ++label)
+        page[labelButton(label)].setOn(shown.at(label - 1));
+    page["bRemoveLabels"].setVisible(std::ranges::any_of(shown, std::identity()));
+}
+
+} // namespace pelorin
