@@ -39,6 +39,15 @@ void openPage(Call &call)
     drawer.showPage(name, PageEntry::AtOnce);
 }
 
+void openPicker(Call &call)
+{
+    using Opener = void (*)(AppMain &);
+    call.arguments.choice<Opener>({
+        {"draught", [](AppMain &app) { app.forms.voyageForm.doDraughtScrollList(); }},
+        {"vesselstype", [](AppMain &app) { app.forms.vesselForm.doVesselsTypeScrollList(); }},
+    })(call.session.app);
+}
+
 void openTheme(Call &call)
 {
     Theme &theme = call.session.app.ui.theme;
@@ -53,6 +62,7 @@ std::vector<Command> openCommands()
     return {
         {"open dialog", openDialog},
         {"open page", openPage},
+        {"open picker", openPicker},
         {"open theme", openTheme},
     };
 }
