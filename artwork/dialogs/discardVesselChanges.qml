@@ -5,7 +5,7 @@ NoticeDialog {
     tone: "warning"
     titleName: "messageText"
     title: "Discard changes?"
-    text: "What you entered has not been saved yet."
+    text: "Your entries are not saved yet."
     closable: true
     buttons: [
         Button { objectName: "bSave"; text: "Save" },

@@ -5,7 +5,7 @@ NoticeDialog {
     icon: "compass-fill"
     title: "Set up your profile"
     textName: "text_profile"
-    text: "Three steps, and you can report your position."
+    text: "Three steps, and you can sail."
     closable: true
     buttons: [
         SetUpStep {

@@ -9,7 +9,10 @@ class FormsScenario : public SetUpScenario
 {
 protected:
     QString shown(const QString &path) { return text("messageClip." + path); }
-    double opacity(const QString &path) { return run("view messageClip." + path).value("opacity").toDouble(); }
+    double opacity(const QString &path)
+    {
+        return run("view messageClip." + path).value("opacity").toDouble();
+    }
     QString picker() { return state("picker").toString(); }
 
     void choose(const QString &control, int row)
@@ -29,9 +32,11 @@ protected:
     {
         run("open dialog myVessels");
         QStringList rows;
-        for (QString row = "clip1"; isVisible("messageClip." + row); row = "clip" + QString::number(rows.size() + 1)) {
+        for (QString row = "clip1"; isVisible("messageClip." + row);
+             row = "clip" + QString::number(rows.size() + 1)) {
             const bool isSelected = isVisible("messageClip." + row + ".selectedClip");
-            rows << shown(row + ".line1") + u' ' + shown(row + ".line2") + QLatin1String(isSelected ? "*" : "");
+            rows << shown(row + ".line1") + u' ' + shown(row + ".line2")
+                        + QLatin1String(isSelected ? "*" : "");
         }
         return rows;
     }
@@ -49,7 +54,9 @@ protected:
     void sail()
     {
         for (int second = 0; second < 70; ++second) {
-            run(QStringLiteral("fix %1 %2 5 3 0").arg(standin::atSea.latitude + second * 1e-5).arg(standin::atSea.longitude));
+            run(QStringLiteral("fix %1 %2 5 3 0")
+                    .arg(standin::atSea.latitude + second * 1e-5)
+                    .arg(standin::atSea.longitude));
             wait(1s);
         }
     }

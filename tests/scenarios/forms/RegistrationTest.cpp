@@ -23,13 +23,6 @@ protected:
         registerOpenForm();
     }
 
-    /// Makes the service hold the registration back, and the clock go on without it.
-    void stall()
-    {
-        options.device.patience = 2s;
-        service.stall(Route::RegisterVessel);
-    }
-
     void release()
     {
         while (service.stalled(Route::RegisterVessel).isEmpty())
@@ -70,7 +63,8 @@ TEST_F(Registration, NoFailureSavesTheBoatAndTryingAgainDoes)
     edit("bMMSI", "");
     service.fail(Route::RegisterVessel);
     registerOpenForm();
-    for (const char *answer : {"", "<html>", "null", "{}", R"([{"mmsi":1}])", R"({"mmsi":""})", R"({"mmsi":{}})"}) {
+    for (const char *answer :
+         {"", "<html>", "null", "{}", R"([{"mmsi":1}])", R"({"mmsi":""})", R"({"mmsi":{}})"}) {
         service.answer(Route::RegisterVessel, answer);
         press("bTryAgain");
         ASSERT_EQ(dialog(), "couldNotRegisterMMSI") << answer;
@@ -85,7 +79,7 @@ TEST_F(Registration, NoFailureSavesTheBoatAndTryingAgainDoes)
 
 TEST_F(Registration, ALateAnswerLeavesTheVesselAloneThatWasSelectedMeanwhile)
 {
-    stall();
+    service.stall(Route::RegisterVessel);
     launchReady();
     registerNew("BORA");
     EXPECT_EQ(dialog(), "registering");
@@ -105,9 +99,13 @@ class Import : public Registration
 protected:
     void SetUp() override
     {
-        service.backend.account(demo.email)->vessels = {QJsonObject{
-            {"MMSI", 240000002}, {"SHIPNAME", "C%C3%A9%20%2C"}, {"SHIPTYPE", "37"}, {"CALLSIGN", "SV2"},
-            {"LENGTH", "11.5"}, {"WIDTH", "wide"}, {"DRAUGHT", 25}}};
+        service.backend.account(demo.email)->vessels = {QJsonObject{{"MMSI", 240000002},
+                                                                    {"SHIPNAME", "C%C3%A9%20%2C"},
+                                                                    {"SHIPTYPE", "37"},
+                                                                    {"CALLSIGN", "SV2"},
+                                                                    {"LENGTH", "11.5"},
+                                                                    {"WIDTH", "wide"},
+                                                                    {"DRAUGHT", 25}}};
     }
 
     /// Starts the app anew, and lets it sign in by itself.
@@ -164,7 +162,8 @@ TEST_F(Import, DoesNotRedirectAnOpenForm)
 }
 
 class UselessImport : public Import, public testing::WithParamInterface<const char *>
-{};
+{
+};
 
 TEST_P(UselessImport, AddsNothingAndCountsAsAnswered)
 {
@@ -179,7 +178,8 @@ TEST_P(UselessImport, AddsNothingAndCountsAsAnswered)
 
 INSTANTIATE_TEST_SUITE_P(Answers, UselessImport,
                          testing::Values("null", "[7]", R"([{"SHIPNAME":"A%2","MMSI":1}])",
-                                         R"([{"SHIPNAME":"A%FF","MMSI":1}])", R"([{"SHIPNAME":"AL%42A","MMSI":1}])",
+                                         R"([{"SHIPNAME":"A%FF","MMSI":1}])",
+                                         R"([{"SHIPNAME":"AL%42A","MMSI":1}])",
                                          R"([{"SHIPNAME":"BORA","MMSI":237012345}])"));
 
 } // namespace

@@ -39,8 +39,9 @@ TEST_F(VesselForms, WhatIsEnteredOutlastsARestartAndReachesTheService)
     launch();
     wait(3s);
     startReporting();
-    const QJsonObject expected{{"name", "ngstrm of the Seve"}, {"callsign", "SV-1234"}, {"type", "36"},
-                               {"subtype", "3"}, {"role", "Captain/Owner"}, {"length", 3}, {"width", 1}};
+    const QJsonObject expected{
+        {"name", "ngstrm of the Seve"}, {"callsign", "SV-1234"}, {"type", "36"}, {"subtype", "3"},
+        {"role", "Captain/Owner"},      {"length", 3},           {"width", 1}};
     for (const QString &key : expected.keys())
         EXPECT_EQ(lastStatic().value(key), expected[key]) << qPrintable(key);
 }
