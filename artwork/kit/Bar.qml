@@ -10,6 +10,7 @@ Item {
     property alias titleName: title.objectName
     property bool closable: true // holds `bClose`
     property bool backable: false // holds `bBack`
+    property bool showsBack: true // and shows it
     property real radius: 0 // of the top corners
     property bool plain: false // has no ground of its own
 
@@ -30,7 +31,7 @@ Item {
         id: back
         objectName: bar.backable ? "bBack" : ""
         height: bar.height
-        visible: bar.backable
+        visible: bar.backable && bar.showsBack
         text: "Back"
         icon: "chevron-left"
         color: bar.ink

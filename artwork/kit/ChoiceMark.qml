@@ -16,6 +16,7 @@ Box {
     borderWidth: checked ? 0 : 1.5
 
     Icon {
+        objectName: "selectedBullet"
         anchors.centerIn: parent
         visible: mark.checked
         name: mark.square ? "check-lg" : "circle-fill"

@@ -7,7 +7,7 @@ Item {
 
     property string text
     property string segment: "off"
-    readonly property bool checked: segment === "on"
+    readonly property bool checked: segment === "on" || segment === "tick"
     property real radius: Theme.radius
     property color flashColor: Theme.accent
     property real flashOverhang: 0 // to the left and to the right

@@ -7,6 +7,7 @@ Control {
 
     default property alias trailing: end.data
     property string caption
+    property alias captionName: heading.objectName
     property alias icon: glyph.name
     property alias placeholder: label.placeholder
     property alias valueName: label.objectName
@@ -22,7 +23,7 @@ Control {
     Accessible.role: chevron ? Accessible.Button : Accessible.EditableText
     Accessible.name: caption || placeholder
 
-    Label { width: row.width; text: row.caption; size: 13; font.weight: Font.Medium; tone: row.invalid ? "error" : "muted" }
+    Label { id: heading; width: row.width; text: row.caption; size: 13; font.weight: Font.Medium; tone: row.invalid ? "error" : "muted" }
     Box {
         id: box
         y: row.caption ? 22 : 0

@@ -8,8 +8,9 @@ Control {
     property string detail
     property alias labelName: label.objectName
     property alias square: mark.square
+    property real leastHeight: Theme.reach
 
-    height: Math.max(Theme.reach, words.height + 14)
+    height: Math.max(leastHeight, words.height + 14)
     flashOverhang: Theme.gap
     Accessible.role: Accessible.RadioButton
     Accessible.name: label.text

@@ -10,6 +10,7 @@
 #include "app/SearchAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SettingsAssembly.h"
+#include "app/SignUpAssembly.h"
 #include "app/UiAssembly.h"
 #include "platform/Platform.h"
 
@@ -37,6 +38,7 @@ public:
     DialogsAssembly dialogs{platform, core, ui};
     ServicesAssembly services{platform, core, ui, dialogs};
     AccountAssembly account{platform, core, ui, dialogs, services};
+    SignUpAssembly signUp{platform, core, ui, dialogs, services, account};
     ReportingAssembly reporting{platform, core, dialogs, services};
     EngineAssembly sailing{platform, core, ui, dialogs, services, account, reporting};
     FormsAssembly forms{platform, core, ui, dialogs, services, account, reporting, sailing.engine};

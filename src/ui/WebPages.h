@@ -13,6 +13,7 @@ class WebPages
 public:
     WebPages(Browser &browser, const WebHost &host);
 
+    void doTerms() const { open("/en/p/terms"); }
     void doPrivacy() const { open("/en/p/privacy-policy"); }
     void doUser() const { open("/en/p/user-agreement"); }
     void doGoToWebsite() const { open({}); }

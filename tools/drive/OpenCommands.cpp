@@ -11,6 +11,7 @@ const std::map<QString, void (*)(AppMain &)> openers{
     {"optionsDeparture", [](AppMain &app) { app.filters.pickers.showDepartureOptions(); }},
     {"optionsDestination", [](AppMain &app) { app.filters.pickers.showDestinationOptions(); }},
     {"selectMyCountryOptions", [](AppMain &app) { app.filters.pickers.doSelectMyCountryOptions(); }},
+    {"registerNewEmail", [](AppMain &app) { app.signUp.emailForm.startRegisterNewEmail(); }},
     {"login", [](AppMain &app) { app.account.loginDialog.showLogin(); }},
     {"selectMyCountry", [](AppMain &app) { app.search.flags.doSelectMyCountry(); }},
     {"selectMyVessel", [](AppMain &app) { app.search.ownVessels.doSelectMyVessel(); }},
