@@ -43,7 +43,8 @@ public:
     EngineAssembly sailing{platform, core, ui, dialogs, services, account, reporting};
     FormsAssembly forms{platform, core, ui, dialogs, services, account, reporting, sailing.engine};
     SearchAssembly search{platform, core, ui, dialogs, services, account, forms};
-    SettingsAssembly settings{{platform, core, ui, dialogs, services, account, reporting, sailing, forms}};
+    SettingsAssembly settings{
+        {platform, core, ui, dialogs, services, account, signUp, reporting, sailing, forms}};
     FilterAssembly filters{platform, core, ui, dialogs, services, account, search, settings};
 
 private:

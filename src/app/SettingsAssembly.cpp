@@ -7,6 +7,7 @@
 #include "app/FormsAssembly.h"
 #include "app/ReportingAssembly.h"
 #include "app/ServicesAssembly.h"
+#include "app/SignUpAssembly.h"
 #include "app/UiAssembly.h"
 #include "platform/Platform.h"
 #include "settings/pages/IntervalsPage.h"
@@ -28,6 +29,7 @@ SettingsAssembly::SettingsAssembly(const Needs &use)
     defineIntervalsPage(drawer, use.reporting.state);
     followScreen(use.ui, use.dialogs);
     followAccount(use.account);
+    leadToForms(use.signUp);
     followReporting(use.sailing);
 }
 
@@ -49,6 +51,14 @@ void SettingsAssembly::followAccount(AccountAssembly &account)
 {
     QObject::connect(&account.session, &WebSession::optionsChanged, &drawer, [this] { drawer.putOptions(); });
     QObject::connect(&account.session, &WebSession::drawerCloseDue, &drawer, [this] { closeAtOnce(); });
+}
+
+void SettingsAssembly::leadToForms(SignUpAssembly &signUp)
+{
+    QObject::connect(&accountPage, &AccountPage::registrationRequested, &signUp.registration,
+                     &Registration::startRegisterNew);
+    QObject::connect(&accountPage, &AccountPage::deletionRequested, &signUp.deletion,
+                     &AccountDeletion::doShowDeleteAccount);
 }
 
 void SettingsAssembly::followReporting(EngineAssembly &sailing)

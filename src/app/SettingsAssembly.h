@@ -17,6 +17,7 @@ struct FormsAssembly;
 struct Platform;
 struct ReportingAssembly;
 struct ServicesAssembly;
+struct SignUpAssembly;
 struct UiAssembly;
 
 /// The components of settings/, connected to the layers below.
@@ -28,6 +29,7 @@ struct SettingsAssembly {
         DialogsAssembly &dialogs;
         ServicesAssembly &services;
         AccountAssembly &account;
+        SignUpAssembly &signUp;
         ReportingAssembly &reporting;
         EngineAssembly &sailing;
         FormsAssembly &forms;
@@ -45,6 +47,7 @@ struct SettingsAssembly {
 private:
     void followScreen(UiAssembly &ui, DialogsAssembly &dialogs);
     void followAccount(AccountAssembly &account);
+    void leadToForms(SignUpAssembly &signUp);
     void followReporting(EngineAssembly &sailing);
     void closeAtOnce();
 };

@@ -54,7 +54,7 @@ TapSteps AccountPage::copyEmail()
 void AccountPage::doTerms()
 {
     use_.analytics.sendMenuAnalytics("terms");
-    use_.web.open("/en/p/terms");
+    use_.web.doTerms();
 }
 
 void AccountPage::putClipLogin(const View &page) const
