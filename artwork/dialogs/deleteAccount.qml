@@ -25,12 +25,12 @@ FormDialog {
     Gap { height: 12 }
     Tick {
         objectName: "bOnOffCustomerSupport"
-        text: "I would like customer support to contact me"
+        text: "Have customer support contact me"
         labelName: "customer_support_label"
     }
     Tick {
         objectName: "bOnOffConfirmDelete"
-        text: "Yes, delete my account and its data for good"
+        text: "Yes, delete my account for good"
         labelName: "confirm_delete_label"
     }
 }

@@ -70,4 +70,5 @@ FormDialog {
         }
         Tick { objectName: "bSubscribe"; text: "Send me news from Quendrix"; labelName: "updates_label" }
     }
+    Gap { height: 32 } // lets the last tick scroll clear of the error bar
 }
