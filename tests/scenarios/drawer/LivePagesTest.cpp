@@ -90,6 +90,23 @@ TEST_F(AccountPageTest, FollowsALogoutAndALoginWhichBothCloseTheDrawer)
     EXPECT_EQ(text("loginLogout_label"), "LOGOUT");
 }
 
+TEST_F(AccountPageTest, LeadsToTheTermsTheDeletionAndTheRegistration)
+{
+    launchReady();
+    openRow("bSettingsLogin");
+    tap("bSettingsTerms");
+    EXPECT_EQ(state("openedUrl").toString(), service.address() + "/en/p/terms");
+    tap("bDeleteAccount");
+    EXPECT_EQ(dialog(), "deleteAccount");
+    back();
+
+    tap("bLoginLogout");
+    wait(5s);
+    openRow("bSettingsLogin");
+    tap("clipLogin.bRegister");
+    EXPECT_EQ(dialog(), "registerNewEmail");
+}
+
 TEST_F(MainMenuTest, RowsOpenTheirDialogsOverTheDrawer)
 {
     launchReady();
