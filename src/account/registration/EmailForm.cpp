@@ -51,7 +51,11 @@ TapTable EmailForm::taps()
         firstName_.tapEntry(),
         lastName_.tapEntry(),
         choices.choice("bTerms", [this] { isterms_ = !isterms_; }),
-        choices.choice("bTermsMore", [this] { use_.pages.doTerms(); }),
+        choices.choice("bTermsMore",
+                       [this] {
+                           use_.analytics.sendMenuAnalytics("terms");
+                           use_.pages.doTerms();
+                       }),
         choices.choice("bUserAgreement", [this] { use_.pages.doUser(); }),
         choices.choice("bPrivacyPolicy", [this] { use_.pages.doPrivacy(); }),
     };
