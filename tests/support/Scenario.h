@@ -49,6 +49,8 @@ protected:
     /// Include drive/device/ScriptedDevice.h or drive/device/Hand.h to use these.
     drive::ScriptedDevice &device() { return driver_->device(); }
     drive::Hand &hand() { return driver_->hand(); }
+    /// For what no control leads to. Include app/AppMain.h to use it.
+    AppMain &app() { return driver_->app(); }
 
     QTemporaryDir folder;
     standin::Service service;

@@ -55,6 +55,11 @@ ScriptedDevice &Driver::device()
     return session_->device;
 }
 
+AppMain &Driver::app()
+{
+    return session_->app;
+}
+
 Hand &Driver::hand()
 {
     return session_->hand;

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace pelorin {
+class AppMain;
+}
+
 namespace pelorin::drive {
 
 class Hand;
@@ -37,6 +41,8 @@ public:
 
     ScriptedDevice &device();
     Hand &hand();
+    /// For tests of what no control leads to.
+    AppMain &app();
 
 private:
     std::unique_ptr<Session> session_;
