@@ -20,9 +20,14 @@ FormDialog {
         }
     ]
 
-    Paragraph { visible: !Theme.sideways; text: "Log in with your Quendrix account to put your boat on the map." }
+    Paragraph {
+        visible: !Theme.sideways
+        bottomPadding: Theme.gutter
+        text: "Log in with your Quendrix account to put your boat on the map."
+    }
     Cells {
         stacked: !Theme.sideways
+        spacing: 14
 
         EntryRow { objectName: "bEmail"; caption: "E-mail"; icon: "envelope"; placeholder: "you@example.com"; valueName: "email_text" }
         EntryRow {
@@ -34,6 +39,7 @@ FormDialog {
             EyeButton { objectName: "bPasswordShowHide" }
         }
     }
+    Gap { height: Theme.gap }
     SwitchRow { objectName: "bRememberMe"; text: "Remember me"; labelName: "rememberme_label"; divided: false }
     Link { objectName: "bForgotPassword"; text: "Forgot your password?" }
 }

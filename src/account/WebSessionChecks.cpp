@@ -60,6 +60,7 @@ void WebSession::checkLoginVeskRestoreCruise()
         return;
     }
     todoafterlogin = AfterLogin::StartVesk;
+    isEndedByUser_ = false;
     loginWithStoredPassword();
 }
 
