@@ -8,11 +8,22 @@ namespace pelorin {
 class SignInScenario : public Scenario
 {
 protected:
+    /// Launches, and dismisses the set-up wizard that a first launch offers.
+    void launchToMainScreen()
+    {
+        launch();
+        wait(wizardDelay);
+        back();
+    }
+
     /// Opens the dialog unless it is open, and taps Log in. The waiting action is still to come.
     void logIn(const QString &email, const QString &password)
     {
-        if (dialog() != "login")
+        if (dialog() != "login") {
+            // The wizard would take the dialog's place.
+            wait(wizardDelay);
             run("open dialog login");
+        }
         fill("messageClip.bEmail", email);
         fill("messageClip.bPassword", password);
         tap("messageClip.fasaDown.bLogin");
@@ -34,6 +45,9 @@ protected:
     bool isSignedIn() { return state("signedIn").toBool(); }
 
     const standin::Account demo = standin::demoAccount();
+
+private:
+    static constexpr Millis wizardDelay = 1s;
 };
 
 } // namespace pelorin

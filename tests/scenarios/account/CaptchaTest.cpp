@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         service.backend.configuration["loginHasCaptcha"] = true;
-        launch();
+        launchToMainScreen();
     }
 
     void receiveAddress(const QString &enciphered)

@@ -11,7 +11,7 @@ protected:
 
 TEST_F(LoginTest, ALoginOpensTheSessionAndWelcomesTheUser)
 {
-    launch();
+    launchToMainScreen();
     logIn(demo.email, demo.password);
     wait(200ms);
 
@@ -27,7 +27,7 @@ TEST_F(LoginTest, ALoginOpensTheSessionAndWelcomesTheUser)
 
 TEST_F(LoginTest, AnIncompleteFormLeadsToTheMissingEntryAndEnterLeadsOn)
 {
-    launch();
+    launchToMainScreen();
     run("open dialog login");
     tap("fasaDown.bLogin");
     EXPECT_EQ(segment("messageClip.bEmail"), "focused");
@@ -57,7 +57,7 @@ TEST_F(LoginTest, AnIncompleteFormLeadsToTheMissingEntryAndEnterLeadsOn)
 
 TEST_F(LoginTest, EveryFailureSaysSoAndLeavesTheFormUsable)
 {
-    launch();
+    launchToMainScreen();
     logIn(demo.email, "wrong1");
     EXPECT_EQ(error(), "Login incorrect");
 
@@ -78,7 +78,7 @@ TEST_F(LoginTest, EveryFailureSaysSoAndLeavesTheFormUsable)
 
 TEST_F(LoginTest, ARememberedPasswordIsMaskedAndServesNoOtherAddress)
 {
-    launch();
+    launchToMainScreen();
     signIn();
     relaunch();
     wait(2s);
@@ -97,7 +97,7 @@ TEST_F(LoginTest, AnAwkwardPasswordArrivesUnchangedAlsoAfterARestart)
 {
     const QString password = QStringLiteral("a&b=c %41+ Ωß1 ");
     service.backend.account(demo.email)->password = password;
-    launch();
+    launchToMainScreen();
     logIn(demo.email, password);
     EXPECT_EQ(service.last(Route::Login).form["password"], password);
 
@@ -111,7 +111,7 @@ TEST_F(LoginTest, AnAwkwardPasswordArrivesUnchangedAlsoAfterARestart)
 
 TEST_F(LoginTest, ASilentLoginRetriesRefusalsThriceAndNetworkFailuresNever)
 {
-    launch();
+    launchToMainScreen();
     signIn();
     service.backend.account(demo.email)->password = "changed1";
     service.clearRequests();

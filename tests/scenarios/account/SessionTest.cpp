@@ -10,7 +10,7 @@ class SessionTest : public SignInScenario
 protected:
     void SetUp() override
     {
-        launch();
+        launchToMainScreen();
         QObject::connect(&session(), &WebSession::startVeskDue, [this] { ++starts; });
     }
 
