@@ -1,11 +1,11 @@
 #include "drive/Session.h"
 #include "drive/device/Hand.h"
-#include "support/Scenario.h"
+#include "support/SignIn.h"
 
 namespace pelorin {
 namespace {
 
-struct DatePickerTest : Scenario {
+struct DatePickerTest : SignInScenario {
     /// Turns a wheel on by \a rows, and lets it settle.
     void turn(const QString &wheel, int rows)
     {
@@ -22,7 +22,7 @@ struct DatePickerTest : Scenario {
 
 TEST_F(DatePickerTest, WheelsRollOverAndTheDayFitsItsMonth)
 {
-    launch();
+    launchToMainScreen();
     run("open dialog dateTimePicker");
     EXPECT_EQ(date(), "5 Mar 2024");
     turn("elementDate", -5);
@@ -42,7 +42,7 @@ TEST_F(DatePickerTest, WheelsRollOverAndTheDayFitsItsMonth)
 
 TEST_F(DatePickerTest, OkRefusesADateBeforeTheOlderBound)
 {
-    launch();
+    launchToMainScreen();
     run("open dialog datePicker");
     turn("elementYear", -5);
     tap("bOK");
@@ -62,6 +62,7 @@ TEST_F(DatePickerTest, OkRefusesADateBeforeTheOlderBound)
 TEST_F(DatePickerTest, RequestBringsItsBoundAndItsSourceKeepsTheDialogOpen)
 {
     drive::Session session(options);
+    session.device.wait(1s); // for the wizard, which would take the picker's place
     DatePicker &picker = session.app.dialogs.datePicker;
     const DialogView &dialogs = session.app.dialogs.view;
     const auto press = [&](const QString &button) {

@@ -1,17 +1,22 @@
 #include "drive/device/Hand.h"
-#include "support/Scenario.h"
+#include "support/SignIn.h"
 
 namespace pelorin {
 namespace {
 
-struct DialogTest : Scenario {
+struct DialogTest : SignInScenario {
+    void launchWithoutBackdrop()
+    {
+        launchToMainScreen();
+        wait(1s);
+    }
     double opacity(const QString &path) { return run("view " + path).value("opacity").toDouble(); }
     QPointF centre(const QString &path) { return hand().find(path).surfaceRect().center(); }
 };
 
 TEST_F(DialogTest, FadesInAfterItsBackdropAndClosesAfterTheFlash)
 {
-    launch();
+    launchWithoutBackdrop();
     run("open dialog update");
     wait(190ms);
     EXPECT_GT(opacity("blurClipBitmapContainer"), 0.5);
@@ -32,7 +37,7 @@ TEST_F(DialogTest, FadesInAfterItsBackdropAndClosesAfterTheFlash)
 
 TEST_F(DialogTest, KeepsABackdropThatWasStillFadingOut)
 {
-    launch();
+    launchWithoutBackdrop();
     run("open dialog update");
     back();
     run("open dialog time");
@@ -43,7 +48,7 @@ TEST_F(DialogTest, KeepsABackdropThatWasStillFadingOut)
 
 TEST_F(DialogTest, IsModal)
 {
-    launch();
+    launchWithoutBackdrop();
     const QPointF settings = centre("bSetup");
     run("open dialog mustupdate");
     hand().tap(settings);
@@ -54,7 +59,7 @@ TEST_F(DialogTest, IsModal)
 
 TEST_F(DialogTest, EconomyToastTakesATapBeforeTheDimmedDialogDoes)
 {
-    launch();
+    launchWithoutBackdrop();
     run("battery 0.1 not charging");
     run("event activate");
     ASSERT_EQ(toast(), "Economy mode activated");
@@ -71,7 +76,7 @@ TEST_F(DialogTest, EconomyToastTakesATapBeforeTheDimmedDialogDoes)
 
 TEST_F(DialogTest, BackClosesADialogAndIsThenLeftToThePlatform)
 {
-    launch();
+    launchWithoutBackdrop();
     int leftToPlatform = 0;
     QObject::connect(&device().surface, &Surface::backLeftToPlatform, [&] { ++leftToPlatform; });
     run("open dialog rateus");
@@ -87,7 +92,7 @@ TEST_F(DialogTest, BackClosesADialogAndIsThenLeftToThePlatform)
 
 TEST_F(DialogTest, StillAnswersAfterARotationAndItsChoiceIsKept)
 {
-    launch();
+    launchWithoutBackdrop();
     run("open dialog time");
     EXPECT_EQ(segment("bDefault"), "on");
     run("resize 1920 1080");

@@ -12,7 +12,6 @@ protected:
     void launchReady(const QString &destination = "Piraeus")
     {
         launch();
-        wait(1s); // for the wizard, which would take the place of any other dialog
         signIn();
         addVessel("ALBA", "237012345");
         setDestination(destination);
