@@ -3,6 +3,7 @@ import Pelorin
 
 // A vessel that a search has found, marked with the colour of its type.
 SearchRow {
+    Item { width: Theme.gap; height: 1 }
     Icon {
         objectName: "shipTypeClip"
 

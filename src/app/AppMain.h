@@ -2,6 +2,7 @@
 
 #include "app/AccountAssembly.h"
 #include "app/CoreAssembly.h"
+#include "app/DiagnosticsAssembly.h"
 #include "app/DialogsAssembly.h"
 #include "app/EngineAssembly.h"
 #include "app/FilterAssembly.h"
@@ -46,6 +47,7 @@ public:
     SettingsAssembly settings{
         {platform, core, ui, dialogs, services, account, signUp, reporting, sailing, forms}};
     FilterAssembly filters{platform, core, ui, dialogs, services, account, search, settings};
+    DiagnosticsAssembly diagnostics{platform, core, ui, dialogs, services, account, search, settings};
 
 private:
     // StartUp.cpp

@@ -119,8 +119,11 @@ private:
         const HttpHandlers handlers = std::move(handlers_);
         const QByteArray body = std::move(body_);
         const int code = status();
+        const HttpHeaders headers = code != 0 ? reply_->rawHeaderPairs() : HttpHeaders();
         // Gone before the handler runs, which is then free to destroy the owner.
         delete this;
+        if (code != 0 && handlers.headers)
+            handlers.headers(headers);
         if (succeeded && handlers.complete)
             handlers.complete(body);
         else if (!succeeded && handlers.failed)

@@ -39,9 +39,11 @@ struct HttpHandlers {
     std::function<void(const QByteArray &body)> complete;
     /// No answer, a late or oversized one, or an error status. \a status is 0 unless one arrived.
     std::function<void(int status)> failed;
+    /// Comes before either of those if an answer arrived, whatever its status.
+    std::function<void(const HttpHeaders &headers)> headers;
 };
 
-/// Sends requests. Each ends in exactly one of its handlers, never before send() has returned.
+/// Sends requests. Each ends in either `complete` or `failed`, never before send() has returned.
 class HttpClient : public QObject
 {
     Q_OBJECT

@@ -48,9 +48,9 @@ void ScreenLog::exitLog()
     clearLog();
 }
 
-void ScreenLog::clearLog()
+void ScreenLog::replaceText(const QString &text)
 {
-    text_.clear();
+    text_ = text;
     testtext_.setText(text_);
 }
 

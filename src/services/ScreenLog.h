@@ -47,7 +47,8 @@ public:
     void startLog();
     /// Turns messageLog() off, and hides and empties the field.
     void exitLog();
-    void clearLog();
+    void clearLog() { replaceText({}); }
+    void replaceText(const QString &text);
     void copyLogToCLipboard();
 
     /// The field follows the screen's measures by itself.

@@ -15,6 +15,9 @@ const std::map<QString, void (*)(AppMain &)> openers{
     {"login", [](AppMain &app) { app.account.loginDialog.showLogin(); }},
     {"selectMyCountry", [](AppMain &app) { app.search.flags.doSelectMyCountry(); }},
     {"selectMyVessel", [](AppMain &app) { app.search.ownVessels.doSelectMyVessel(); }},
+    {"deviceID", [](AppMain &app) { app.diagnostics.ids.showDeviceID(); }},
+    {"installID", [](AppMain &app) { app.diagnostics.ids.showInstallID(); }},
+    {"statsInfoList", [](AppMain &app) { app.diagnostics.statistics.doShowStatsList(); }},
 };
 
 void openDialog(Call &call)

@@ -24,6 +24,7 @@ enum class Route {
     AccountVessel,
     VesselSearch,
     GlobalSearch,
+    Nearby,
     OverWater,
     Tile,
     OAuthAuthorize,

@@ -217,9 +217,7 @@ bool VesselForm::isBeingEdited() const
     const auto isPicking = [this](const CodeTable *table) {
         return use_.picker.scrollListType() == table->pickerType;
     };
-    // The search list empties the form, and fills it a moment before it leads there.
-    const bool isJustPicked = use_.dialogs.isOpen("selectMyVessel") && myVessel != VesselRecord{};
-    return dialogs.contains(use_.dialogs.pos()) || isJustPicked
+    return dialogs.contains(use_.dialogs.pos())
            || std::ranges::any_of(std::array{&motorBoatSubtypes, &sailBoatSubtypes, &roles, &boatTypes},
                                   isPicking);
 }

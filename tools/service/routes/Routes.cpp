@@ -40,6 +40,8 @@ constexpr Entry entries[] = {
     {Route::AccountVessel, "GET", "/mob/getPelorinUserData/([^/]+)", Bare, serveAccountVessel},
     {Route::VesselSearch, "GET", R"(/mob/search_json(?:/(\d+))?)", Common, serveVesselSearch},
     {Route::GlobalSearch, "GET", "/en/global_search/search", Common, serveGlobalSearch},
+    {Route::Nearby, "GET", "/mob/nearme_enhanced_json/nearlon:0/nearlat:0/distance:1/limit:5/show_type:S_P/",
+     Bare, serveNearby},
     {Route::OverWater, "GET", R"(/static/([-.\de]+),([-.\de]+),(\d\d?)/(\d{1,3})x(\d{1,3}))", Bare,
      serveOverWater},
     {Route::Tile, "GET", R"(/tiles/(?:256|512)/(-?\d+)/(-?\d+)/(-?\d+)\.png)", Either, serveTile},

@@ -21,7 +21,7 @@ Handler servePage, serveCaptchaPage;
 Handler serveLogin, serveLogout, serveSessionCheck, serveServices, serveRegister, serveSocialAuthenticate,
     serveCreateAccount, servePasswordReset, serveDeleteAccount;
 Handler servePosition, serveStatic;
-Handler serveRegisterVessel, serveAccountVessel, serveVesselSearch, serveGlobalSearch;
+Handler serveRegisterVessel, serveAccountVessel, serveVesselSearch, serveGlobalSearch, serveNearby;
 Handler serveOverWater, serveTile;
 Handler serveOAuthAuthorize, serveOAuthToken;
 

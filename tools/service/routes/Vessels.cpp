@@ -83,4 +83,12 @@ Answer serveGlobalSearch(const Request &request, Backend &backend)
     return Answer::json({{"results", results}});
 }
 
+Answer serveNearby(const Request &request, Backend &)
+{
+    requireFields(request.query, {{"_", R"(\d+)"}});
+    Answer answer = Answer::jsonList({});
+    answer.headers["Set-Cookie"] = "server=stand-in; Path=/";
+    return answer;
+}
+
 } // namespace pelorin::standin
