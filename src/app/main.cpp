@@ -27,6 +27,8 @@ void prepareQt(bool withDisplay)
     dropRuntimeFolderWarning();
     QGuiApplication::setApplicationName("pelorin");
     QGuiApplication::setApplicationDisplayName("Pelorin");
+    // The desktop entry that the package installs, so that the window takes its name and icon.
+    QGuiApplication::setDesktopFileName("pelorin");
     QGuiApplication::setApplicationVersion(build::currentVersion);
     EngineWebView::prepare();
     // The artwork needs no shaders, and is mostly still: this way it runs on any machine.
