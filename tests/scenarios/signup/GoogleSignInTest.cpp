@@ -112,9 +112,12 @@ TEST_F(GoogleSignInTest, AFailedSilentSignInAsksTheUserOnce)
     EXPECT_FALSE(isSignedIn());
 }
 
-TEST_F(GoogleSignInTest, ACancelledChooserIsToldAndSendsNothing)
+TEST_F(GoogleSignInTest, IsOfferedOnlyWhenSwitchedOnAndACancelIsTold)
 {
     start();
+    run("open dialog login");
+    EXPECT_FALSE(isVisible("messageClip.bLoginGoogle"));
+    back();
     app().account.session.isSocialLoginSupported = true;
     run("open dialog login");
     press("bLoginGoogle");
