@@ -5,6 +5,7 @@
 #include "support/RealTime.h"
 #include "support/Testing.h"
 
+#include <QFile>
 #include <QImage>
 
 /// The engine is built without the sanitizers, and frees little at exit.
@@ -24,6 +25,12 @@ const bool isPrepared = [] {
     return qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }();
 
+bool isEngineInMemory()
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
 TEST(EngineWebViewTest, HandsOverMessagesWithTheirTrueOrigins)
 {
     standin::Service service;
@@ -42,7 +49,11 @@ TEST(EngineWebViewTest, HandsOverMessagesWithTheirTrueOrigins)
         messages.append(data + " from " + origin);
         view.close();
     });
+    // The engine costs the app nothing until the first captcha.
+    EXPECT_FALSE(view.open(captcha, viewport));
+    EXPECT_FALSE(isEngineInMemory());
     view.initialise(&view, [] {});
+    EXPECT_TRUE(isEngineInMemory());
     EXPECT_FALSE(view.open(QUrl("file:///etc/hostname"), viewport));
 
     // The captcha's button is drawn on no background. It may take taps only some time after that.

@@ -59,6 +59,7 @@ protected:
 
 TEST_F(CaptchaTest, OnlyThePagesOwnTokenSendsTheLoginAndARepairUsesItAgain)
 {
+    EXPECT_EQ(device().webView.initialisations, 0);
     logIn(demo.email, demo.password);
     EXPECT_EQ(dialog(), "authenticating");
     EXPECT_EQ(page(), service.address() + "/files/mobileCaptcha/recaptcha.html");

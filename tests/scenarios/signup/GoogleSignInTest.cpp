@@ -112,6 +112,23 @@ TEST_F(GoogleSignInTest, AFailedSilentSignInAsksTheUserOnce)
     EXPECT_FALSE(isSignedIn());
 }
 
+TEST_F(GoogleSignInTest, IsOfferedOnlyWhenSwitchedOnAndACancelIsTold)
+{
+    start();
+    run("open dialog login");
+    EXPECT_FALSE(isVisible("messageClip.bLoginGoogle"));
+    back();
+    app().account.session.isSocialLoginSupported = true;
+    run("open dialog login");
+    press("bLoginGoogle");
+    wait(500ms);
+    EXPECT_EQ(device().google.choosersShown, 1);
+    EXPECT_EQ(toast(), "Did not sign in with Google");
+    EXPECT_EQ(dialog(), "login");
+    EXPECT_EQ(service.count(Route::SocialAuthenticate), 0);
+    EXPECT_FALSE(isSignedIn());
+}
+
 TEST_F(GoogleSignInTest, EachFailureIsTold)
 {
     const auto expectFailure = [this] {
