@@ -1,3 +1,7 @@
+#include "core/OptionStore.h"
+#include "core/Performance.h"
+#include "drive/device/VirtualClock.h"
+#include "platform/Storage.h"
 #include "platform/Surface.h"
 #include "platform/linux/LinuxDeviceInfo.h"
 #include "platform/linux/UPowerBattery.h"
@@ -7,6 +11,7 @@
 #include "support/Testing.h"
 
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 namespace pelorin {
 namespace {
@@ -42,6 +47,34 @@ TEST(UPowerBattery, ReadsTheDisplayDeviceAndNeverTakesAMissingBatteryForAnEmptyO
         EXPECT_EQ(reading->level, 0.01);
     }
     EXPECT_TRUE(battery.isSupported());
+}
+
+TEST(UPowerBattery, DrivesTheAutomaticEconomyMode)
+{
+    PrivateBus bus;
+    bus.mock(upower, "upower");
+    QTemporaryDir folder;
+    Storage storage(folder.path(), Storage::Durability::Kill);
+    drive::VirtualClock clock(QDateTime::fromSecsSinceEpoch(0), 1);
+    OptionStore store(storage, clock);
+    UPowerBattery battery;
+    Performance performance(battery, store);
+    int readings = 0;
+    QObject::connect(&battery, &Battery::read, [&] { ++readings; });
+    showBattery(true, 2, 50);
+    performance.initBattery();
+    ASSERT_TRUE(eventually([&] { return readings == 1; }));
+
+    const uint charging = 1;
+    const uint discharging = 2;
+    for (const auto &[state, percent, isEconomy] :
+         {std::tuple{discharging, 15.0, true}, {charging, 15.0, false}, {discharging, 16.0, false}}) {
+        showBattery(true, state, percent);
+        performance.checkBattery();
+        ASSERT_TRUE(eventually([&, expected = readings + 1] { return readings == expected; }));
+        EXPECT_DOUBLE_EQ(performance.batteryLevel(), percent / 100);
+        EXPECT_EQ(performance.isEconomy(), isEconomy) << state << " at " << percent;
+    }
 }
 
 TEST(WindowLifecycle, BackMinimisesAndClosingExitsFromTheForeground)

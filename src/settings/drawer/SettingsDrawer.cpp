@@ -13,10 +13,14 @@
 namespace pelorin {
 namespace {
 
-/// The shortcuts that lead no further than the main page.
-bool leadsToMainPage(const QString &shortcut)
+/// The words with which an open drawer opens again instead of closing. Some of them name no page, and
+/// lead no further than the main page.
+bool keepsOpen(const QString &shortcut)
 {
-    return QStringList{"show", "ships", "winds", "density", "notifications", "myfleet"}.contains(shortcut);
+    static const QStringList words{"show",   "map",    "ships",         "ports", "position",
+                                   "winds",  "cruise", "notifications", "time",  "myfleet",
+                                   "alerts", "layers", "density"};
+    return words.contains(shortcut);
 }
 
 /// The share of a full slide's time that the rest of the way from \a edge takes.
@@ -48,7 +52,7 @@ void SettingsDrawer::doOptions(const QString &shortcut)
 {
     use_.measures.checkForFullscreen();
     const Page *page = pages_.pageFor(shortcut);
-    if (isoptions_ && !page && !leadsToMainPage(shortcut))
+    if (isoptions_ && !keepsOpen(shortcut))
         return doHideLeft();
     open();
     if (page)

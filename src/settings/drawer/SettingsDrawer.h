@@ -40,7 +40,7 @@ public:
     void fixOptionsAtInit();
 
     /// Opens the drawer on the main page, or on the page with this shortcut; "show" only opens it.
-    /// Without a shortcut, an open drawer closes.
+    /// An open drawer closes instead, unless the word is one of the drawer's own (a page's or "show").
     void doOptions(const QString &shortcut = {});
     /// Dropped while a finger drags the drawer.
     void doHideLeft(Closing closing = Closing::Slide);

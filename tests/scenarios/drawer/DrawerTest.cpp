@@ -40,6 +40,16 @@ TEST_F(DrawerTest, SlidesOpenFromItsButtonAndShutFromATapBesideIt)
     EXPECT_FALSE(isVisible("leftClip"));
 }
 
+TEST_F(DrawerTest, StartsWithTheMenuAndItsThreePagesMadeAndTheOthersMadeWhenShown)
+{
+    launchReady();
+    for (const char *page : {"clipMain", "clipLogin", "clipPerformance", "clipReportingIntervals"})
+        EXPECT_TRUE(accepts(QStringLiteral("view ") + QLatin1String(page))) << page;
+    EXPECT_FALSE(accepts("view clipVesselDisplayAdvanced"));
+    run("open page clipVesselDisplayAdvanced");
+    EXPECT_EQ(drawer(), "ADVANCED MAP");
+}
+
 TEST_F(DrawerTest, BackWalksUpAndOkCloses)
 {
     launchReady();

@@ -107,6 +107,27 @@ TEST_F(AccountPageTest, LeadsToTheTermsTheDeletionAndTheRegistration)
     EXPECT_EQ(dialog(), "registerNewEmail");
 }
 
+TEST_F(MainMenuTest, ShowsSevenRowsWithThePastVoyagesLastAndHidesTheRest)
+{
+    launchReady();
+    openDrawer();
+    double bottom = rect("leftClip.backUP").bottom();
+    for (const char *row :
+         {"bSettingsLogin", "bSettingsMyVessels", "bSettingsMyVoyage", "bSettingsReportingIntervals",
+          "bSettingsPerformance", "bSettingsHelp", "bSettingsPastVoyages"}) {
+        const QRectF place = rect("clipMain." + QLatin1String(row));
+        EXPECT_TRUE(isVisible("clipMain." + QLatin1String(row))) << row;
+        EXPECT_NEAR(place.top(), bottom, 1) << row;
+        bottom = place.bottom();
+    }
+    for (const char *row :
+         {"bSettingsMapDisplay", "bSettingsVesselDisplay", "bSettingsLayersOptions", "bSettingsPortsOptions",
+          "bSettingsMyPosition", "bSettingsCruiseMode", "bSettingsCruiseModeVesk", "bSettingsWind",
+          "bSettingsDensity", "bSettingsNotificationsOptions", "bSettingsMyFleets", "bSettingsTime",
+          "bSettingsAlerts", "bSettingsFeedback", "bannerContainer"})
+        EXPECT_FALSE(isVisible("clipMain." + QLatin1String(row))) << row;
+}
+
 TEST_F(MainMenuTest, RowsOpenTheirDialogsOverTheDrawer)
 {
     launchReady();
