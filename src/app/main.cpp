@@ -30,10 +30,7 @@ void prepareQt(bool withDisplay)
     // The desktop entry that the package installs, so that the window takes its name and icon.
     QGuiApplication::setDesktopFileName("pelorin");
     QGuiApplication::setApplicationVersion(build::currentVersion);
-    EngineWebView::prepare();
-    // The artwork needs no shaders, and is mostly still: this way it runs on any machine.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    LinuxDevice::prepareDrawing();
     // Qt would abort before the command line has been answered.
     if (!withDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,6 +4,19 @@
 
 namespace pelorin {
 
+void LinuxDevice::prepareDrawing()
+{
+    EngineWebView::prepare();
+    // The artwork needs no shaders, and is mostly still: this way it runs on any machine. Nothing is then
+    // drawn with OpenGL, so X gets no GL integration either: the context that the web engine asks Qt to
+    // share would otherwise load the GL driver at every launch, for a page that is seldom shown.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
+}
+
 LinuxDevice::LinuxDevice(LinuxOptions given)
     : options(std::move(given))
     , info(surface.window())

@@ -34,6 +34,9 @@ struct LinuxDevice {
     /// Throws std::runtime_error, with one line for the user, when the options do not allow a launch.
     explicit LinuxDevice(LinuxOptions given);
 
+    /// Tells Qt how to draw; call it before the application object is made.
+    static void prepareDrawing();
+
     Platform platform();
 
     const LinuxOptions options;

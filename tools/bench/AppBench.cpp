@@ -1,0 +1,274 @@
+// Measures the app beside a floor, an almost empty Qt Quick window, in one run, and prints the ratios.
+// It needs a display (run it under xvfb-run -a); both draw with the software backend.
+
+#include "Bench.h"
+
+#include "app/AppMain.h"
+#include "drive/Driver.h"
+#include "drive/device/DeviceOptions.h"
+#include "format/Numbers.h"
+#include "platform/QtMessages.h"
+#include "platform/Storage.h"
+#include "service/Chart.h"
+#include "service/Service.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <iostream>
+
+namespace pelorin::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int launches = 5;
+constexpr int storedPoints = 100'000;
+constexpr int timedReports = 40;
+constexpr auto childPatience = 240s;
+
+struct Launch {
+    /// Milliseconds from the start of the process to each word.
+    QMap<QString, double> at;
+    QMap<QString, QStringList> words;
+};
+
+Launch launch(const ChildTask &task, const QProcessEnvironment &environment,
+              const std::function<void(const QString &word)> &heard = {})
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments(task.arguments());
+    Launch result;
+    QElapsedTimer clock;
+    QEventLoop loop;
+    QObject::connect(&child, &QProcess::readyReadStandardOutput, [&] {
+        while (child.canReadLine()) {
+            const QStringList words = QString::fromUtf8(child.readLine()).simplified().split(u' ');
+            result.at.insert(words.first(), double(clock.nsecsElapsed()) / 1e6);
+            result.words.insert(words.first(), words.mid(1));
+            if (heard)
+                heard(words.first());
+        }
+    });
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(childPatience, &loop, &QEventLoop::quit);
+    clock.start();
+    child.start();
+    loop.exec();
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished();
+    }
+    if (child.exitCode() != 0 || result.at.isEmpty())
+        throw std::runtime_error("a launch failed: " + child.readAllStandardError().toStdString());
+    return result;
+}
+
+/// The median over several launches of the time to a word, or of the first number said with it.
+double median(const QList<Launch> &runs, const QString &word, bool time = true)
+{
+    std::vector<double> values;
+    for (const Launch &run : runs)
+        values.push_back(time ? run.at.value(word) : run.words.value(word).value(0).toDouble());
+    return getMedian(values);
+}
+
+/// A skipper who has been here before: signed in, with the vessel ALBA and a voyage to Piraeus.
+void prepareFolder(const QString &dataDir)
+{
+    const standin::Account account = standin::demoAccount();
+    Storage storage(dataDir);
+    storage.load();
+    storage.setOption("istrylogin", "true");
+    storage.setOption("loginusername", account.email);
+    storage.setOption("loginpassword", account.password);
+    storage.setOption("myVesselSelected", 1);
+    storage.setOption("myVesselsList", QJsonArray{QJsonObject{
+                                           {"sname", "ALBA"},
+                                           {"mmsi", "237012345"},
+                                           {"callsign", "SV1234"},
+                                           {"stype", "Sailing Vessel"},
+                                           {"stypecode", "36"},
+                                           {"subtypecode", "1"},
+                                           {"role", "Captain/Owner"},
+                                           {"slength", 12},
+                                           {"swidth", 4},
+                                       }});
+    storage.setOption("myVoyage", QJsonObject{
+                                      {"destination", "Piraeus"},
+                                      {"eta", "2024/03/05 14:30:00"},
+                                      {"etaUTC", "2024/03/05 14:30:00"},
+                                      {"status", "Underway by Sail"},
+                                      {"statuscode", "8"},
+                                      {"draught", "1.8"},
+                                  });
+    if (!storage.commit())
+        throw std::runtime_error("cannot write " + dataDir.toStdString());
+}
+
+void run(drive::Driver &driver, const QString &command)
+{
+    const QJsonObject answer = driver.run(command);
+    if (!answer["ok"].toBool())
+        throw std::runtime_error((command + ": " + answer["error"].toString()).toStdString());
+}
+
+void appendPoints(AppMain &app, int count)
+{
+    VoyagePoint point;
+    point.accuracy = 5;
+    point.speed = 5.2;
+    point.speedmps = 2.7;
+    point.distance = 0.08;
+    point.duration = 60;
+    QDateTime time = QDateTime::fromString("2023-01-01T00:00:00Z", Qt::ISODate);
+    for (int i = 0; i < count; ++i) {
+        point.lat = standin::atSea.latitude + 1e-5 * (i % 1000);
+        point.lon = standin::atSea.longitude;
+        point.rotation = i % 360;
+        point.time = time.addSecs(60 * i);
+        point.timeUTC = point.time.toString("yyyy-MM-dd hh:mm:ss");
+        app.reporting.voyages.appendPoint(point, point.speed);
+    }
+    app.core.store.saveOptions();
+}
+
+struct ReportTimes {
+    double milliseconds = 0;
+    qsizetype sent = 0;
+};
+
+/// Starts reporting on the driver's virtual clock with \a points already in the voyage, and times the
+/// updates that each lead to a position report and its save.
+ReportTimes timeReports(const QString &dataDir, int points, standin::Service &service)
+{
+    prepareFolder(dataDir);
+    drive::Driver driver({.host = service.address(), .dataDir = dataDir});
+    for (const QString &command :
+         QStringList{"wait 3000", "tap veskClip.bStart", "wait 250", "tap fasaDown.bStartCruising",
+                     "wait 250", "tap messageClip.bClose", "wait 250"})
+        run(driver, command);
+    standin::Place at = standin::atSea;
+    const auto fix = [&] {
+        at.latitude += 0.0002;
+        run(driver, QString::asprintf("fix %.7f %.7f 5 2.7 2.5", at.latitude, at.longitude));
+    };
+    fix();
+    appendPoints(driver.app(), points);
+    const qsizetype before = service.count(standin::Route::Position);
+    std::vector<double> samples;
+    for (int i = 0; i < timedReports; ++i) {
+        run(driver, "wait 61000");
+        QElapsedTimer clock;
+        clock.start();
+        fix();
+        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    run(driver, "event exit");
+    return {getMedian(samples), service.count(standin::Route::Position) - before};
+}
+
+void write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void row(const char *measure, double app, const char *unit, double base, double target)
+{
+    const double ratio = app / base;
+    std::printf("%-46s %10.1f %-4s %10.1f %8.2f %8.2f  %s\n", measure, app, unit, base, ratio, target,
+                ratio <= target ? "met" : "NOT MET");
+}
+
+int runParent(const QProcessEnvironment &environment)
+{
+    standin::Service service;
+    QTemporaryDir scratch;
+    const QString settings = scratch.filePath("settings.json");
+    const QString passage = scratch.filePath("passage.nmea");
+    write(settings, QJsonDocument(service.settings()).toJson());
+    write(passage, standin::samplePassage());
+    const QString plain = scratch.filePath("plain");
+    const QString full = scratch.filePath("full");
+
+    const ReportTimes plainReports = timeReports(plain, 0, service);
+    const ReportTimes fullReports = timeReports(full, storedPoints, service);
+
+    QList<Launch> floors, plains, fulls;
+    for (int i = 0; i < launches; ++i) {
+        floors.append(launch({.kind = "floor"}, environment));
+        plains.append(launch({"app", plain, settings, passage}, environment));
+        fulls.append(launch({"app", full, settings, passage}, environment));
+    }
+    prepareFolder(plain);
+    qsizetype reportsBefore = 0;
+    qsizetype reportsSent = 0;
+    const Launch reporting =
+        launch({"app", plain, settings, passage, true}, environment, [&](const QString &word) {
+            if (word == said::quiet)
+                reportsBefore = service.count(standin::Route::Position);
+            else if (word == said::idle)
+                reportsSent = service.count(standin::Route::Position) - reportsBefore;
+        });
+    const QStringList quiet = reporting.words.value(said::idle);
+    if (quiet.size() < 3)
+        throw std::runtime_error("reporting did not start");
+
+    const double floorFrame = median(floors, said::frame);
+    std::printf("%-46s %15s %10s %8s %8s\n", "measure", "app", "base", "ratio", "target");
+    row("first frame, from the start of the process", median(plains, said::frame), "ms", floorFrame, 1.5);
+    row("main screen ready, beside the floor's frame", median(plains, said::ready), "ms", floorFrame, 2.5);
+    row("resident memory while reporting", reporting.words.value(said::resident).value(0).toDouble() / 1024,
+        "MiB", median(floors, said::resident, false) / 1024, 1.5);
+    row("report with its save, 100,000 points stored", fullReports.milliseconds, "ms",
+        plainReports.milliseconds, 1.5);
+    row("launch to ready, 100,000 points stored", median(fulls, said::ready), "ms",
+        median(plains, said::ready), 1.5);
+    const double share = 100 * quiet[0].toDouble() / quiet[1].toDouble();
+    std::printf("%-46s %10.3f %% of a core over %d s, %s frames drawn, %lld reports sent (target: under "
+                "0.1 %%, frames only for a changed text)\n",
+                "reporting, screen untouched", share, quiet[1].toInt() / 1000, qPrintable(quiet[2]),
+                qlonglong(reportsSent));
+    std::printf(
+        "(%lld and %lld position reports were timed; the driver's store does not wait for the disk)\n",
+        qlonglong(plainReports.sent), qlonglong(fullReports.sent));
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace pelorin::bench
+
+int main(int argc, char *argv[])
+{
+    using namespace pelorin;
+    if (std::any_of(argv, argv + argc,
+                    [](const char *word) { return qstrcmp(word, bench::childOption) == 0; }))
+        return bench::runChild(argc, argv);
+
+    // The children draw on the display; only this process is headless.
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.value("DISPLAY").isEmpty() && environment.value("WAYLAND_DISPLAY").isEmpty()) {
+        std::cerr << "pelorin-bench: there is no display; run it under xvfb-run -a\n";
+        return EXIT_FAILURE;
+    }
+    drive::prepareHeadless();
+    dropRuntimeFolderWarning();
+    const QGuiApplication application(argc, argv);
+    try {
+        return bench::runParent(environment);
+    } catch (const std::runtime_error &error) {
+        std::cerr << "pelorin-bench: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
