@@ -51,6 +51,9 @@ void MapFixture::open(const Coordinate &start, std::shared_ptr<IMapProvider> pro
     QObject::connect(map.get(), &Map::doubleClicked, map.get(), &Map::onDoubleClick);
     QObject::connect(map.get(), &Map::wheelTurned, map.get(), &Map::onMouseWheel);
     QObject::connect(map.get(), &Map::mapEvent, [this](const MapEvent &event) { events.append(event); });
+    // The painter starts its requests just before it tells of its progress.
+    QObject::connect(&map->grid, &TileGrid::progress,
+                     [this] { mostInFlight = std::max(mostInFlight, device.http.inFlight().size()); });
 }
 
 std::shared_ptr<NamedProvider> MapFixture::named(const QString &name) const

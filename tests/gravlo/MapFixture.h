@@ -56,6 +56,8 @@ struct MapFixture : testing::Test {
     pelorin::drive::Hand hand{device};
     qx::Globals global;
     QList<MapEvent> events;
+    /// The most tile requests that were under way at once, as the painter started them.
+    qsizetype mostInFlight = 0;
     std::unique_ptr<Map> map;
 };
 

@@ -57,6 +57,7 @@ TEST_F(TilesTest, FollowDragsZoomsAndRotationsAcrossTheDateLine)
     loadAllTiles();
     EXPECT_EQ(well().getVisibleTiles().last()->scale(), 182.0 / 256);
     EXPECT_TRUE(showsTilesOf(5));
+    EXPECT_EQ(mostInFlight, 4);
 }
 
 TEST_F(TilesTest, MissingOnesAreCoveredFromOtherLevels)
