@@ -39,7 +39,7 @@ constexpr Axes axesIn(LengthUnit unit)
         return kilometres * nauticalMilesPerKm;
     case LengthUnit::Miles:
         // Distances are measured in kilometres, nautical miles, metres or feet only.
-        return kilometres * notANumber;
+        return {notANumber, notANumber};
     case LengthUnit::Metres:
         return metres;
     case LengthUnit::Feet:
