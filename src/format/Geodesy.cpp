@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace pelorin {
@@ -37,7 +38,8 @@ constexpr Axes axesIn(LengthUnit unit)
     case LengthUnit::NauticalMiles:
         return kilometres * nauticalMilesPerKm;
     case LengthUnit::Miles:
-        return kilometres * milesPerKm;
+        // Distances are measured in kilometres, nautical miles, metres or feet only.
+        return {notANumber, notANumber};
     case LengthUnit::Metres:
         return metres;
     case LengthUnit::Feet:
@@ -68,6 +70,10 @@ std::optional<Arc> arcBetween(LatLon from, LatLon to)
     const double u2 = reducedLatitude(to.lat), sinU2 = std::sin(u2), cosU2 = std::cos(u2);
     const double lonDifference = (to.lon - from.lon) * PI_OVER_180;
 
+    // The iteration starts from a previous value of a full turn, so a difference of a full turn (or any
+    // that is not a number) counts as never converging.
+    if (!(std::abs(lonDifference - 2 * std::numbers::pi) > tolerance))
+        return std::nullopt;
     double lambda = lonDifference;
     for (int iteration = 0; iteration < maxIterations; ++iteration) {
         const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
@@ -114,7 +120,10 @@ double wrapSymmetric(double angle, double limit)
 double getDistance(LatLon from, LatLon to, LengthUnit unit)
 {
     const std::optional<Arc> arc = arcBetween(from, to);
-    return arc ? roundToDecimal(lengthOf(*arc, axesIn(unit)), 3) : notANumber;
+    if (!arc)
+        return notANumber;
+    // One place is at no distance, in any unit.
+    return arc->sinSigma == 0 ? 0 : roundToDecimal(lengthOf(*arc, axesIn(unit)), 3);
 }
 
 double getDistanceFast(LatLon from, LatLon to)

@@ -25,7 +25,8 @@ constexpr double radtodeg(double radians)
 }
 
 /// The distance on the WGS-84 ellipsoid by Vincenty's inverse formula, to three decimals.
-/// NaN for nearly antipodal points, on which the formula does not converge.
+/// NaN for nearly antipodal points, on which the formula does not converge, for a longitude difference of
+/// a full turn, and in statute miles, which it does not measure; 0 for one place, in any unit.
 double getDistance(LatLon from, LatLon to, LengthUnit unit = LengthUnit::Kilometres);
 /// The distance on a sphere in statute miles, to two decimals.
 double getDistanceFast(LatLon from, LatLon to);
