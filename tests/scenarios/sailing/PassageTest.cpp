@@ -1,6 +1,9 @@
 // Reporting when all goes well.
 
+#include "support/ChildProcess.h"
 #include "support/Sailing.h"
+
+#include <QFile>
 
 namespace pelorin {
 namespace {
@@ -187,6 +190,44 @@ TEST_F(PassageTest, PermissionsAreAskedForOnTheWayToAStart)
     tapStart();
     tap("bNoThanks");
     EXPECT_EQ(state("reporting"), true);
+}
+
+TEST_F(PassageTest, ExportedPassageReadsBackAsTheReportsThatWereSent)
+{
+    launchReady();
+    startReporting();
+    sail(10min);
+    tap("veskClip.bStop");
+    tap("bSetup");
+    wait(600ms);
+    tap("leftClip.bSettingsPastVoyages");
+    wait(500ms);
+    for (const char *control : {"clip1", "bExport", "bGPX"})
+        tap("messageClip." + QLatin1String(control));
+    ASSERT_EQ(dialog(), "veskExportOK");
+
+    QFile file(options.dataDir + "/documents/" + text("filename"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ChildProcess gpsbabel("gpsbabel", {"-r", "-i", "gpx", "-f", "-", "-o", "unicsv,utc=0", "-F", "-"},
+                          file.readAll());
+    ASSERT_EQ(gpsbabel.finish(), 0) << qPrintable(gpsbabel.errors());
+
+    // No,Latitude,Longitude,Name,Date,Time, one row a report, in the order sent.
+    QStringList rows = gpsbabel.output().remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(rows.isEmpty());
+    rows.removeFirst();
+    ASSERT_EQ(rows.size(), positions.size());
+    ASSERT_GE(rows.size(), 9);
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const QJsonObject &report = positions.at(index);
+        const QString time = report["time"].toString();
+        const QString expected = QStringLiteral(R"(%1,%2,%3,"Position %1",%4,%5)")
+                                     .arg(index + 1)
+                                     .arg(report["lat"].toDouble(), 0, 'f', 6)
+                                     .arg(report["lon"].toDouble(), 0, 'f', 6)
+                                     .arg(time.left(10).replace(u'-', u'/'), time.mid(11));
+        EXPECT_EQ(rows.at(index), expected);
+    }
 }
 
 } // namespace

@@ -75,15 +75,20 @@ void BusObject::subscribeToProperties(QObject *receiver, const char *slot) const
 
 void BusObject::watchService(QObject *owner, std::function<void(bool)> handler) const
 {
+    watchOwner(owner, [handler = std::move(handler)](bool present, const QString &) { handler(present); });
+}
+
+void BusObject::watchOwner(QObject *owner, std::function<void(bool, const QString &)> handler) const
+{
     auto *watcher =
         new QDBusServiceWatcher(service, connection(), QDBusServiceWatcher::WatchForOwnerChange, owner);
     QObject::connect(
         watcher, &QDBusServiceWatcher::serviceOwnerChanged, owner,
         [handler = std::move(handler)](const QString &, const QString &before, const QString &now) {
             if (!before.isEmpty())
-                handler(false);
+                handler(false, before);
             if (!now.isEmpty())
-                handler(true);
+                handler(true, now);
         });
 }
 

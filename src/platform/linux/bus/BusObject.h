@@ -37,6 +37,8 @@ struct BusObject {
     /// Tells \a handler whenever the service comes or goes, while \a owner lives. A service that is
     /// replaced by another does both.
     void watchService(QObject *owner, std::function<void(bool present)> handler) const;
+    /// The same, with the unique name of the owner that comes or goes.
+    void watchOwner(QObject *owner, std::function<void(bool present, const QString &name)> handler) const;
 
 private:
     BusObject properties() const;

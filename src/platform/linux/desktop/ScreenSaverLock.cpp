@@ -5,10 +5,11 @@
 namespace pelorin {
 namespace {
 
-BusObject screenSaver()
+const QString serviceName = "org.freedesktop.ScreenSaver";
+
+BusObject screenSaver(const QString &service = serviceName)
 {
-    const QString name = "org.freedesktop.ScreenSaver";
-    return {QDBusConnection::SessionBus, name, "/org/freedesktop/ScreenSaver", name};
+    return {QDBusConnection::SessionBus, service, "/org/freedesktop/ScreenSaver", serviceName};
 }
 
 } // namespace
@@ -25,29 +26,48 @@ void ScreenSaverLock::setHeld(bool held)
 void ScreenSaverLock::inhibit()
 {
     if (!std::exchange(watching_, true)) {
-        screenSaver().watchService(this, [this](bool present) {
-            if (present)
-                setHeld(wanted_);
-            else
-                cookie_.reset();
-        });
+        screenSaver().watchOwner(
+            this, [this](bool present, const QString &owner) { serviceChanged(present, owner); });
     }
     if (cookie_ || std::exchange(awaitsCookie_, true))
         return;
     const QVariantList arguments{QString("Pelorin"), QString("The screen is to stay on")};
-    screenSaver().call("Inhibit", arguments, this, [this](const QDBusMessage &reply) {
-        awaitsCookie_ = false;
-        if (!isError(reply))
-            cookie_ = reply.arguments().value(0).toUInt();
-        if (!wanted_)
-            release();
+    screenSaver().call("Inhibit", arguments, this, [this, presences = presences_](const QDBusMessage &reply) {
+        takeReply(reply, presences);
     });
+}
+
+/// Replies and the news of a service that comes or goes may arrive in either order.
+void ScreenSaverLock::serviceChanged(bool present, const QString &owner)
+{
+    if (!present) {
+        departed_.insert(owner);
+        if (cookie_ && cookie_->owner == owner)
+            cookie_.reset();
+        return;
+    }
+    ++presences_;
+    setHeld(wanted_);
+}
+
+void ScreenSaverLock::takeReply(const QDBusMessage &reply, int presencesBefore)
+{
+    awaitsCookie_ = false;
+    const bool isFromTheLiving = !isError(reply) && !departed_.contains(reply.service());
+    if (isFromTheLiving)
+        cookie_ = Cookie{reply.service(), reply.arguments().value(0).toUInt()};
+    if (!wanted_)
+        release();
+    else if (!isFromTheLiving && (!isError(reply) || presences_ != presencesBefore))
+        // The call went to a service that has gone, or failed before the one that has come since.
+        inhibit();
 }
 
 void ScreenSaverLock::release()
 {
+    // Addressed to the service that granted it, so that it can never lift another's.
     if (const auto cookie = std::exchange(cookie_, std::nullopt))
-        screenSaver().send("UnInhibit", {*cookie});
+        screenSaver(cookie->owner).send("UnInhibit", {cookie->number});
 }
 
 } // namespace pelorin

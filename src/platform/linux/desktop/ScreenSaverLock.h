@@ -2,7 +2,9 @@
 
 #include "platform/WakeLock.h"
 
+#include <QDBusMessage>
 #include <QObject>
+#include <QSet>
 
 #include <optional>
 
@@ -18,10 +20,24 @@ private:
     void inhibit();
     void release();
 
+    /// An inhibition, which only the service that granted it knows.
+    struct Cookie {
+        /// The unique name of that service on the bus.
+        QString owner;
+        uint number = 0;
+    };
+
+    void serviceChanged(bool present, const QString &owner);
+    void takeReply(const QDBusMessage &reply, int presencesBefore);
+
     bool wanted_ = false;
     bool watching_ = false;
     bool awaitsCookie_ = false;
-    std::optional<uint> cookie_;
+    std::optional<Cookie> cookie_;
+    /// Unique names are never given out twice, so a reply from one of these is from a service that is gone.
+    QSet<QString> departed_;
+    /// How often the service has come.
+    int presences_ = 0;
 };
 
 } // namespace pelorin

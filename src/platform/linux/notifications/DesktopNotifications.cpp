@@ -46,11 +46,13 @@ void DesktopNotifications::connectOnce()
     const BusObject server = notificationServer();
     server.subscribe("ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
     server.subscribe("NotificationClosed", this, SLOT(onClosed(uint)));
-    server.watchService(this, [this](bool present) {
-        if (present)
+    server.watchOwner(this, [this](bool present, const QString &owner) {
+        if (present) {
             supported_ = true;
-        else // The next server gives the same ids to other bubbles.
+        } else { // The next server gives the same ids to other bubbles.
+            departed_.insert(owner);
             shown_.removeIf([](const auto &entry) { return !entry.value().awaitsAnswer; });
+        }
     });
     server.call("GetCapabilities", {}, this,
                 [this](const QDBusMessage &reply) { supported_ = !isServiceMissing(reply); });
@@ -97,7 +99,9 @@ void DesktopNotifications::synchronise(int id)
     notificationServer().call("Notify", arguments, this, [this, id](const QDBusMessage &reply) {
         Shown &answered = shown_[id];
         answered.awaitsAnswer = false;
-        answered.serverId = isError(reply) ? 0 : reply.arguments().value(0).toUInt();
+        // A server that has gone took its bubble along, and its id may be another's on the next one.
+        const bool isGone = isError(reply) || departed_.contains(reply.service());
+        answered.serverId = isGone ? 0 : reply.arguments().value(0).toUInt();
         if (answered.outdated)
             synchronise(id);
         pendingChanged();

@@ -3,6 +3,8 @@
 #include "platform/LocalNotifications.h"
 #include "platform/linux/notifications/Handover.h"
 
+#include <QSet>
+
 namespace pelorin {
 
 /// Notifications through org.freedesktop.Notifications. While any is pending, a detached helper
@@ -57,6 +59,8 @@ private:
     /// What a helper was last given; empty when none is in charge.
     Handover handedOver_;
     QMap<int, Shown> shown_;
+    /// The unique names of servers that have gone, which the bus never gives out again.
+    QSet<QString> departed_;
     bool connected_ = false;
     bool supported_ = true;
 };
