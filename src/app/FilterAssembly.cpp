@@ -22,6 +22,7 @@ FilterAssembly::FilterAssembly(const Platform &platform, CoreAssembly &core, UiA
     , displayPages({settings.drawer, filter, looks})
     , categoryPages({settings.drawer, filter, pickers, looks})
     , shipTypePages(platform.clock, settings.drawer, filter)
+    , sliderDialogs({platform.surface, platform.frames, dialogs.view, settings.drawer, filter, looks})
 {
     informDrawer(settings);
     followAccount(account, platform.settings);
