@@ -9,7 +9,7 @@ Stack {
     SwitchRow { objectName: "bAlarmOnYou"; text: "When I stand still" }
     SwitchRow { objectName: "bAlarmOnOther"; text: "When another vessel stands still"; divided: false }
     Heading { text: "Thresholds" }
-    SingleSlider { objectName: "sliderTime"; caption: "Time to the closest point" }
+    SingleSlider { objectName: "sliderTime"; caption: "Warning time" }
     Gap { height: Theme.gutter }
     SingleSlider { objectName: "sliderCPA"; caption: "Closest distance" }
 }

@@ -29,10 +29,10 @@ struct FilterAssembly {
     VesselFilter filter;
     VesselLooks looks;
     FilterPickers pickers;
+    SliderDialogs sliderDialogs;
     VesselDisplayPages displayPages;
     CategoryPages categoryPages;
     ShipTypePages shipTypePages;
-    SliderDialogs sliderDialogs;
 
 private:
     void informDrawer(SettingsAssembly &settings);

@@ -12,10 +12,12 @@ namespace pelorin {
 
 PagesAssembly::PagesAssembly(CoreAssembly &core, UiAssembly &ui, ServicesAssembly &services,
                              EngineAssembly &sailing, SettingsAssembly &settings, FilterAssembly &filters)
-    : mapPages({settings.drawer, core.measures, ui.layout, ui.theme, core.global})
+    : mapPages(
+        {settings.drawer, core.measures, ui.layout, ui.theme, core.global, filters.looks.isshowshipnames})
     , cruisePages({core.store, settings.drawer, core.units, core.positions, sailing.devicePosition,
-                   sailing.cruise, sailing.keepAwake, sailing.sendError, filters.looks})
+                   sailing.cruise, sailing.keepAwake, sailing.sendError, filters.looks, core.measures})
 {
+    cruisePages.showGpsMarker = [&status = sailing.status] { status.refresh(); };
     defineLayerPages(settings.drawer, layers, filters.filter.isshowshipsgroup);
     defineTimePage(settings.drawer, core.units, core.positions);
     services.usage.addSettingsSource([this] { return analyticsFields(); });
@@ -31,7 +33,6 @@ QVariantMap PagesAssembly::analyticsFields() const
         {"isdownclip", map.isdownclip},
         {"mapprovider", map.mapprovider},
         {"maxshow", map.maxshow},
-        {"issmoothanimations", map.issmoothanimations},
         {"isshowports", layers.isshowports},
         {"isshowmarinas", layers.isshowmarinas},
         {"isshowanchorages", layers.isshowanchorages},

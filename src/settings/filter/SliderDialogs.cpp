@@ -1,6 +1,8 @@
 #include "settings/filter/SliderDialogs.h"
 
+#include "core/Build.h"
 #include "dialogs/DialogView.h"
+#include "format/Numbers.h"
 #include "settings/drawer/SettingsDrawer.h"
 #include "settings/filter/VesselFilter.h"
 #include "settings/filter/VesselLooks.h"
@@ -36,7 +38,33 @@ Slider::Settings settingsOf(const FilterRange &range)
 
 constexpr int mostMinutes = 120;
 
+QString valueText(const FilterRange &range, int value)
+{
+    constexpr int leastGrouped = 1000;
+    const QString digits =
+        range.fixcomma && value >= leastGrouped ? addComma(quint32(value)) : QString::number(value);
+    return digits + range.addtext.toString();
+}
+
 } // namespace
+
+bool showsSliderAlternatives()
+{
+    return build::store == u"windows";
+}
+
+void putSliderAlternative(const View &slider, const View &alternative, const QString &text)
+{
+    const bool isAlternative = showsSliderAlternatives();
+    slider.setVisible(!isAlternative);
+    alternative.setVisible(isAlternative);
+    alternative["rtext"].setText(text);
+}
+
+QString rangeText(const FilterRange &range, int lower, int upper)
+{
+    return valueText(range, lower) + " - " + valueText(range, upper);
+}
 
 SliderDialogs::SliderDialogs(const Needs &needs)
     : use_(needs)

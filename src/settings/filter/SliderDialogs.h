@@ -9,7 +9,16 @@ namespace pelorin {
 class DialogView;
 class SettingsDrawer;
 class VesselFilter;
+struct FilterRange;
 struct VesselLooks;
+
+/// The builds for one store show, in place of each slider of the filter pages, its value or its range
+/// with a button that opens a slider dialog.
+bool showsSliderAlternatives();
+/// Shows a page's slider or its summary, which then reads \a text.
+void putSliderAlternative(const View &slider, const View &alternative, const QString &text);
+/// "0 t - 600,000 t", as the range slider writes its two values.
+QString rangeText(const FilterRange &range, int lower, int upper);
 
 /// The big dialogs that edit one value or one range with a slider: in place of a page's own slider, and
 /// from a described record.

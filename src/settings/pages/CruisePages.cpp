@@ -1,5 +1,6 @@
 #include "settings/pages/CruisePages.h"
 
+#include "core/DeviceMeasures.h"
 #include "core/KnownPositions.h"
 #include "core/OptionStore.h"
 #include "format/Durations.h"
@@ -107,6 +108,8 @@ Page CruisePages::myPosition()
                 [this, show](const View &page, SliderValue radius) {
                     distancenearme = radius.value;
                     show(page, radius);
+                    if (use_.measures.istablet)
+                        showGpsMarker();
                     use_.drawer.putOptions();
                 },
         }},

@@ -29,6 +29,7 @@ public:
         KeepAwake &keepAwake;
         SendErrorWarning &sendError;
         VesselLooks &looks;
+        const DeviceMeasures &measures;
     };
 
     explicit CruisePages(const Needs &needs);
@@ -41,6 +42,9 @@ public:
     bool iscruisevesseldistance = true;
     bool iscruisevesseldirection = false;
     bool iscruisevesselspeed = false;
+
+    /// Refreshes what the reporting panel tells of the position. A tablet shows it beside the drawer.
+    std::function<void()> showGpsMarker = [] {};
 
 private:
     Page myPosition();

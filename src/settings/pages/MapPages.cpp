@@ -107,7 +107,7 @@ Page MapPages::sibling()
                 {"bMap5"},
                 {"bMap6"},
             },
-        .switches = {drawn("bDisplayNames", options.isshowshipnames)},
+        .switches = {drawn("bDisplayNames", use_.isshowshipnames)},
     };
     std::ranges::move(drawingSwitches(), std::back_inserter(page.switches));
     std::ranges::move(quality(), std::back_inserter(page.taps));
@@ -179,12 +179,6 @@ void MapPages::doObjects(int count)
     options.maxshow = count;
     use_.drawer.putOptions();
     use_.layout.reloadMap();
-}
-
-void MapPages::doToggleSmoothAnimations()
-{
-    options.issmoothanimations = !options.issmoothanimations;
-    use_.drawer.putOptions();
 }
 
 void MapPages::doAutoRefresh()

@@ -24,8 +24,6 @@ struct MapOptions {
     bool ismapscale = false;
     bool iszoombuttons = false;
     bool isdownclip = false;
-    bool isshowshipnames = false;
-    bool issmoothanimations = false;
     bool isautorefresh = true;
     /// The map data are to be loaded again.
     bool isLoadedExpired = true;
@@ -42,6 +40,8 @@ public:
         ScreenLayout &layout;
         Theme &theme;
         const qx::Globals &global;
+        /// The vessels' names are drawn: a choice of the vessel display's.
+        const bool &isshowshipnames;
     };
 
     explicit MapPages(const Needs &needs);
@@ -55,7 +55,6 @@ public:
     void doOptionsMap3();
     /// 30, 100, 200 or 500 vessels.
     void doObjects(int count);
-    void doToggleSmoothAnimations();
     void doAutoRefresh();
 
 private:
