@@ -48,8 +48,8 @@ public:
     SettingsAssembly settings{
         {platform, core, ui, dialogs, services, account, signUp, reporting, sailing, forms}};
     FilterAssembly filters{platform, core, ui, dialogs, services, account, search, settings};
-    PagesAssembly pages{core, ui, services, sailing, settings, filters};
     DiagnosticsAssembly diagnostics{platform, core, ui, dialogs, services, account, search, settings};
+    PagesAssembly pages{core, ui, services, sailing, settings, filters, diagnostics};
 
 private:
     // StartUp.cpp

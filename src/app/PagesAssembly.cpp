@@ -1,6 +1,7 @@
 #include "app/PagesAssembly.h"
 
 #include "app/CoreAssembly.h"
+#include "app/DiagnosticsAssembly.h"
 #include "app/EngineAssembly.h"
 #include "app/FilterAssembly.h"
 #include "app/ServicesAssembly.h"
@@ -11,7 +12,8 @@
 namespace pelorin {
 
 PagesAssembly::PagesAssembly(CoreAssembly &core, UiAssembly &ui, ServicesAssembly &services,
-                             EngineAssembly &sailing, SettingsAssembly &settings, FilterAssembly &filters)
+                             EngineAssembly &sailing, SettingsAssembly &settings, FilterAssembly &filters,
+                             DiagnosticsAssembly &diagnostics)
     : mapPages(
         {settings.drawer, core.measures, ui.layout, ui.theme, core.global, filters.looks.isshowshipnames})
     , cruisePages({core.store, settings.drawer, core.units, core.positions, sailing.devicePosition,
@@ -21,6 +23,7 @@ PagesAssembly::PagesAssembly(CoreAssembly &core, UiAssembly &ui, ServicesAssembl
     defineLayerPages(settings.drawer, layers, filters.filter.isshowshipsgroup);
     defineTimePage(settings.drawer, core.units, core.positions);
     services.usage.addSettingsSource([this] { return analyticsFields(); });
+    diagnostics.statistics.mapprovider = [this] { return mapPages.options.mapprovider; };
 }
 
 QVariantMap PagesAssembly::analyticsFields() const

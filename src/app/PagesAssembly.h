@@ -7,6 +7,7 @@
 namespace pelorin {
 
 struct CoreAssembly;
+struct DiagnosticsAssembly;
 struct EngineAssembly;
 struct FilterAssembly;
 struct ServicesAssembly;
@@ -16,7 +17,7 @@ struct UiAssembly;
 /// The settings pages of the map, its layers, the own position, cruising, and units and time.
 struct PagesAssembly {
     PagesAssembly(CoreAssembly &core, UiAssembly &ui, ServicesAssembly &services, EngineAssembly &sailing,
-                  SettingsAssembly &settings, FilterAssembly &filters);
+                  SettingsAssembly &settings, FilterAssembly &filters, DiagnosticsAssembly &diagnostics);
 
     MapPages mapPages;
     LayerFlags layers;
