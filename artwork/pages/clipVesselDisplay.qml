@@ -35,6 +35,7 @@ Stack {
         SwitchRow { objectName: "bWake"; text: "Wake"; segment: "on" }
         SwitchRow { objectName: "bProjected"; text: "Projected course"; divided: false }
         SingleSlider { objectName: "sliderPredicted"; caption: "Look ahead" }
+        SliderAlternative { objectName: "sliderPredictedAlternative"; caption: "Look ahead" }
     }
     Column {
         objectName: "group3Clip"

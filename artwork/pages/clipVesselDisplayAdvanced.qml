@@ -31,6 +31,7 @@ Stack {
     SwitchRow { objectName: "bWake"; text: "Wake" }
     SwitchRow { objectName: "bProjected"; text: "Projected course"; divided: false }
     SingleSlider { objectName: "sliderPredicted"; caption: "Look ahead" }
+    SliderAlternative { objectName: "sliderPredictedAlternative"; caption: "Look ahead" }
 
     Heading { bottomPadding: 2; text: "Labels" }
     Tick { objectName: "bInfo1"; text: "Name" }

@@ -9,6 +9,7 @@ Stack {
     SwitchRow { objectName: "bMoored"; text: "Moored" }
     Gap { height: Theme.gutter }
     RangeSlider { objectName: "sliderSpeed"; caption: "Current speed" }
+    SliderAlternative { objectName: "sliderSpeedAlternative"; caption: "Current speed" }
 
     Heading { topPadding: Theme.gap; bottomPadding: 2; text: "Load" }
     SwitchRow { objectName: "bUnknown"; text: "Not given" }

@@ -8,6 +8,8 @@ Stack {
     SwitchRow { objectName: "bAnonymized"; icon: "incognito"; text: "Anonymized" }
     Gap { height: Theme.gutter }
     RangeSlider { objectName: "sliderYearOfBuild"; caption: "Year of build" }
+    SliderAlternative { objectName: "sliderYearOfBuildAlternative"; caption: "Year of build" }
     Gap { height: Theme.gutter }
     RangeSlider { objectName: "sliderOverallLength"; caption: "Overall length" }
+    SliderAlternative { objectName: "sliderOverallLengthAlternative"; caption: "Overall length" }
 }

@@ -7,6 +7,7 @@
 #include "app/EngineAssembly.h"
 #include "app/FilterAssembly.h"
 #include "app/FormsAssembly.h"
+#include "app/PagesAssembly.h"
 #include "app/ReportingAssembly.h"
 #include "app/SearchAssembly.h"
 #include "app/ServicesAssembly.h"
@@ -48,6 +49,7 @@ public:
         {platform, core, ui, dialogs, services, account, signUp, reporting, sailing, forms}};
     FilterAssembly filters{platform, core, ui, dialogs, services, account, search, settings};
     DiagnosticsAssembly diagnostics{platform, core, ui, dialogs, services, account, search, settings};
+    PagesAssembly pages{core, ui, services, sailing, settings, filters, diagnostics};
 
 private:
     // StartUp.cpp

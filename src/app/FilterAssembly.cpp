@@ -19,8 +19,9 @@ FilterAssembly::FilterAssembly(const Platform &platform, CoreAssembly &core, UiA
     : filter(core.global)
     , pickers({dialogs.view, dialogs.searchList, ui.picker, search.vesselSearch,
                search.channel.searchObjectList, filter.AF})
-    , displayPages({settings.drawer, filter, looks})
-    , categoryPages({settings.drawer, filter, pickers, looks})
+    , sliderDialogs({platform.surface, platform.frames, dialogs.view, settings.drawer, filter, looks})
+    , displayPages({settings.drawer, filter, looks, sliderDialogs})
+    , categoryPages({settings.drawer, filter, pickers, looks, sliderDialogs})
     , shipTypePages(platform.clock, settings.drawer, filter)
 {
     informDrawer(settings);
@@ -56,6 +57,8 @@ QVariantMap FilterAssembly::analyticsFields() const
         {"iswake", looks.iswake},
         {"isiconsizeproportional", looks.isiconsizeproportional},
         {"isAnonymized", looks.isAnonymized},
+        {"isshowshipnames", looks.isshowshipnames},
+        {"ispredicted", looks.ispredicted},
         {"isunderway", filter.isunderway},
         {"ismoored", filter.ismoored},
     };

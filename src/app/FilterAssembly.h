@@ -3,6 +3,7 @@
 #include "settings/filter/CategoryPages.h"
 #include "settings/filter/FilterPickers.h"
 #include "settings/filter/ShipTypePages.h"
+#include "settings/filter/SliderDialogs.h"
 #include "settings/filter/VesselDisplayPages.h"
 #include "settings/filter/VesselFilter.h"
 #include "settings/filter/VesselLooks.h"
@@ -28,6 +29,7 @@ struct FilterAssembly {
     VesselFilter filter;
     VesselLooks looks;
     FilterPickers pickers;
+    SliderDialogs sliderDialogs;
     VesselDisplayPages displayPages;
     CategoryPages categoryPages;
     ShipTypePages shipTypePages;

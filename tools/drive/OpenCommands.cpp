@@ -18,6 +18,15 @@ const std::map<QString, void (*)(AppMain &)> openers{
     {"deviceID", [](AppMain &app) { app.diagnostics.ids.showDeviceID(); }},
     {"installID", [](AppMain &app) { app.diagnostics.ids.showInstallID(); }},
     {"statsInfoList", [](AppMain &app) { app.diagnostics.statistics.doShowStatsList(); }},
+    {"alternativeSlider",
+     [](AppMain &app) {
+         app.filters.sliderDialogs.doOpenAlternativeSlider("projected", "Projected Course",
+                                                           "sliderPredicted");
+     }},
+    {"alternativeSlider2",
+     [](AppMain &app) {
+         app.filters.sliderDialogs.doOpenAlternativeSlider2("deadweight", "Deadweight", "sliderDeadweight");
+     }},
 };
 
 void openDialog(Call &call)

@@ -3,6 +3,7 @@
 #include "settings/drawer/SettingsDrawer.h"
 #include "settings/filter/FilterPageNames.h"
 #include "settings/filter/FilterPickers.h"
+#include "settings/filter/SliderDialogs.h"
 #include "settings/filter/VesselFilter.h"
 #include "settings/filter/VesselLooks.h"
 
@@ -17,6 +18,24 @@ constexpr std::array<std::pair<QStringView, SmartFilter>, 7> smartSwitches{{
     {u"bHighWinds", SmartFilter::HighWinds},
     {u"bDrifting", SmartFilter::Drifting},
     {u"bNoAIS", SmartFilter::AisOff},
+}};
+
+/// A range slider, and the dialog that stands in for it where its summary is shown.
+struct RangeAlternative {
+    QStringView slider;
+    QStringView category;
+    QStringView title;
+    FilterRange range;
+};
+
+constexpr std::array<RangeAlternative, 7> rangeAlternatives{{
+    {u"sliderGrossTonnage", u"gross", u"Gross tonnage", filterRange::grossTonnage},
+    {u"sliderDeadweight", u"deadweight", u"Deadweight", filterRange::deadweight},
+    {u"sliderTEU", u"TEU", u"TEU", filterRange::TEU},
+    {u"sliderLiquidGas", u"gas", u"Liquid gas", filterRange::liquidGas},
+    {u"sliderYearOfBuild", u"YOB", u"Year of build", filterRange::yearOfBuild},
+    {u"sliderOverallLength", u"length", u"Overall length", filterRange::overallLength},
+    {u"sliderSpeed", u"speed", u"Current speed", filterRange::speed},
 }};
 
 void putChoice(const View &label, const View &removeButton, const QString &name, const QString &placeholder)
@@ -39,6 +58,7 @@ CategoryPages::CategoryPages(const Needs &needs)
     for (Page page : {capacity(), otherParticulars(), currentStatus(), smartFilters(), voyage(),
                       lastPositionReceived()}) {
         page.parent = advancedPage;
+        addAlternatives(page);
         use_.drawer.define(std::move(page));
     }
 }
@@ -146,7 +166,9 @@ Page CategoryPages::lastPositionReceived()
 {
     AdvancedFilter &AF = use_.filter.AF;
     const auto putText = [&AF](const View &page) {
-        page["lastPositionText"].setText(AdvancedFilter::positionText(AF.lastPosition));
+        const QString age = AdvancedFilter::positionText(AF.lastPosition);
+        page["lastPositionText"].setText(showsSliderAlternatives() ? QString() : age);
+        putSliderAlternative(page["sliderLastPositionReceived"], page["sliderLastPositionAlternative"], age);
     };
     const PageSlider slider{
         .control = "sliderLastPositionReceived",
@@ -169,8 +191,34 @@ Page CategoryPages::lastPositionReceived()
         .name = "clipVesselDisplayLastPositionReceived",
         .title = "LAST POSITION",
         .render = putText,
+        .taps = {{"sliderLastPositionAlternative.bChange",
+                  after(choiceDelay,
+                        [this] {
+                            use_.sliderDialogs.doOpenAlternativeSlider(
+                                "lastposition", "Last position received", "sliderLastPositionReceived");
+                        })}},
         .sliders = {slider},
     };
+}
+
+void CategoryPages::addAlternatives(Page &page)
+{
+    for (const RangeAlternative &alternative : rangeAlternatives) {
+        const QString slider = alternative.slider.toString();
+        if (std::ranges::none_of(page.sliders, [&](const PageSlider &own) { return own.control == slider; }))
+            continue;
+        page.taps.push_back({slider + "Alternative.bChange", after(choiceDelay, [this, alternative, slider] {
+                                 use_.sliderDialogs.doOpenAlternativeSlider2(
+                                     alternative.category.toString(), alternative.title.toString(), slider);
+                             })});
+        page.render = [this, render = page.render, alternative, slider](const View &view) {
+            if (render)
+                render(view);
+            const FilterRange &range = alternative.range;
+            putSliderAlternative(view[slider], view[slider + "Alternative"],
+                                 rangeText(range, use_.filter.AF.*range.min, use_.filter.AF.*range.max));
+        };
+    }
 }
 
 PageSlider CategoryPages::rangeSlider(const QString &control, const FilterRange &range)

@@ -6,6 +6,7 @@ namespace pelorin {
 
 class FilterPickers;
 class SettingsDrawer;
+class SliderDialogs;
 class VesselFilter;
 struct FilterChoice;
 struct FilterRange;
@@ -21,6 +22,7 @@ public:
         VesselFilter &filter;
         FilterPickers &pickers;
         const VesselLooks &looks;
+        SliderDialogs &sliderDialogs;
     };
 
     explicit CategoryPages(const Needs &needs);
@@ -38,6 +40,7 @@ private:
     Page lastPositionReceived();
 
     PageSlider rangeSlider(const QString &control, const FilterRange &range);
+    void addAlternatives(Page &page);
     TapSteps removeLater(const FilterChoice &choice, Millis delay = choiceDelay);
 
     Needs use_;

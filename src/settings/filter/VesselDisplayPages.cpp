@@ -2,6 +2,7 @@
 
 #include "settings/drawer/SettingsDrawer.h"
 #include "settings/filter/FilterPageNames.h"
+#include "settings/filter/SliderDialogs.h"
 #include "settings/filter/VesselFilter.h"
 #include "settings/filter/VesselLooks.h"
 
@@ -64,6 +65,7 @@ Page VesselDisplayPages::simple()
         .sliders = {sliderPredicted()},
     };
     page.taps.push_back({"bSwitchToAdvanced"});
+    page.taps.push_back(changeProjection("group2Clip.sliderPredicted", "Projected course"));
     for (const ShipGroup &group : shipGroups())
         page.switches.push_back({QStringLiteral("bShip%1").arg(group.number)});
     return page;
@@ -102,7 +104,21 @@ TapTable VesselDisplayPages::advancedTaps()
     for (int label = 1; label <= labelCount; ++label)
         taps.push_back({labelButton(label)});
     taps.insert(taps.end(), {{"bRemoveLabels"}, {"bSwitchToSimple"}});
+    taps.push_back(changeProjection("sliderPredicted", "Projected Course"));
     return taps;
+}
+
+/// The change button takes taps only while projected courses are drawn.
+TapEntry VesselDisplayPages::changeProjection(const QString &slider, const QString &title)
+{
+    return {
+        .control = slider + "Alternative.bChange",
+        .steps = after(choiceDelay,
+                       [this, title, slider] {
+                           use_.sliderDialogs.doOpenAlternativeSlider("projected", title, slider);
+                       }),
+        .when = [this] { return use_.looks.ispredicted; },
+    };
 }
 
 PageSlider VesselDisplayPages::sliderPredicted()
@@ -134,6 +150,10 @@ void VesselDisplayPages::putAppearance(const View &page) const
     for (int style = 1; style <= styleCount; ++style)
         page[styleButton(style)].setOn(style == use_.looks.vesselStyle);
     page["sliderPredicted"].setEnabled(use_.looks.ispredicted);
+    const View alternative = page["sliderPredictedAlternative"];
+    alternative.setEnabled(use_.looks.ispredicted);
+    putSliderAlternative(page["sliderPredicted"], alternative,
+                         QString::number(use_.looks.projectiontime) + QStringLiteral(" minutes"));
 }
 
 void VesselDisplayPages::putLabels(const View &page) const

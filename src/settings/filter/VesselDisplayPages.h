@@ -5,6 +5,7 @@
 namespace pelorin {
 
 class SettingsDrawer;
+class SliderDialogs;
 class VesselFilter;
 struct VesselLooks;
 
@@ -17,6 +18,7 @@ public:
         SettingsDrawer &drawer;
         VesselFilter &filter;
         VesselLooks &looks;
+        SliderDialogs &sliderDialogs;
     };
 
     explicit VesselDisplayPages(const Needs &needs);
@@ -30,6 +32,7 @@ private:
     Page advanced();
     TapTable advancedTaps();
     PageSlider sliderPredicted();
+    TapEntry changeProjection(const QString &slider, const QString &title);
     void putCategories(const View &page) const;
     void putAppearance(const View &page) const;
     void putLabels(const View &page) const;

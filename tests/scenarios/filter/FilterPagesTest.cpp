@@ -1,3 +1,4 @@
+#include "app/AppMain.h"
 #include "drive/device/Hand.h"
 #include "support/SignIn.h"
 
@@ -149,6 +150,32 @@ TEST_F(FilterPagesTest, ARangeLastsUntilTheResetOrTheNextLaunch)
     start();
     run("open page clipVesselDisplayCapacity");
     EXPECT_EQ(range(), "0 t - 600,000 t");
+}
+
+TEST_F(FilterPagesTest, ABigSliderAppliesEachReleaseAtOnceAndTheOkOnlyCloses)
+{
+    run("open page clipVesselDisplayCapacity");
+    app().filters.sliderDialogs.doOpenAlternativeSlider2("deadweight", "Deadweight", "sliderDeadweight");
+    wait(800ms);
+    EXPECT_EQ(text("messageClip.stext"), "Deadweight");
+    EXPECT_EQ(text("messageClip.sliderAlternative.rtext2"), "600,000 t");
+
+    dragThumb("messageClip.sliderAlternative", "sliderbutton2", 0.5);
+    wait(300ms);
+    EXPECT_EQ(app().filters.filter.AF.deadweightMax, 300000);
+    EXPECT_EQ(text("clipVesselDisplayCapacity.sliderDeadweight.rtext2"), "300,000 t");
+    tap("messageClip.bOK");
+    wait(300ms);
+    EXPECT_EQ(dialog(), "off");
+    EXPECT_EQ(app().filters.filter.AF.deadweightMax, 300000);
+
+    app().filters.sliderDialogs.doOpenAlternativeSlider("lastposition", "Last position received", {});
+    wait(800ms);
+    EXPECT_EQ(text("messageClip.vtext"), "up to a day ago");
+    dragThumb("messageClip.sliderAlternative", "sliderbutton", 0);
+    wait(300ms);
+    EXPECT_EQ(text("messageClip.vtext"), "up to 5 minutes ago");
+    EXPECT_EQ(app().filters.filter.AF.lastPosition, 1);
 }
 
 TEST_F(FilterPagesTest, TheAgeOfTheLastPositionCountsEvenWhereThePlanHidesItsRow)

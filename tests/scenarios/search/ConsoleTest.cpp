@@ -135,6 +135,29 @@ TEST_F(Console, CommandsWithAnArgumentReadIt)
     }
 }
 
+TEST_F(Console, TheLayoutTheTestFlagsTheLayersAndTheTestDialogFollowTheirCommands)
+{
+    search("#mozqir");
+    EXPECT_TRUE(app().core.measures.istablet);
+    search("#xelvu");
+    EXPECT_FALSE(app().core.measures.istablet);
+    EXPECT_TRUE(app().core.measures.isforcephone);
+
+    EXPECT_FALSE(app().account.session.isSocialLoginSupported);
+    search("#zavqixmorletu");
+    EXPECT_TRUE(app().account.session.isSocialLoginSupported);
+
+    // The layers page shows the vessels layer as the filter keeps it, once the command renders it.
+    run("open page clipLayersVesk");
+    run("open dialog selectMyVessel");
+    app().filters.filter.isshowshipsgroup = false;
+    search("#voxqil");
+    EXPECT_EQ(segment("clipLayersVesk.bShipsGroup"), "off");
+
+    search("#qevzolux");
+    EXPECT_EQ(dialog(), "hiddenMessage");
+}
+
 TEST_F(Console, ClearingEndsTheRunAndLeavesAFirstLaunch)
 {
     const QString installid = app().core.identity.installid;

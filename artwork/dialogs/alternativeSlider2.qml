@@ -1,0 +1,10 @@
+import QtQuick
+import Pelorin
+
+CardDialog {
+    titleName: "stext"
+    closable: false
+    buttons: Button { objectName: "bOK"; text: "OK" }
+
+    RangeSlider { objectName: "sliderAlternative" }
+}
