@@ -3,6 +3,8 @@
 #include "support/RealTime.h"
 #include "support/Testing.h"
 
+#include <QDBusArgument>
+#include <QDBusObjectPath>
 #include <QDirIterator>
 
 namespace pelorin {
@@ -52,6 +54,24 @@ TEST_F(KeyringTest, KeepsASecretForItsDataFolderUntilItIsRemoved)
 
     Keyring("/boat").remove("loginpassword");
     EXPECT_EQ(readFrom("/boat"), std::nullopt);
+}
+
+/// A locked keyring answers as if it held nothing, which is no sign that the entry has gone.
+TEST_F(KeyringTest, ALockedOneAnswersNothingYetKeepsTheSecret)
+{
+    bus.start(secretService, "gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"},
+              "unlock");
+    Keyring("/boat").write("loginpassword", password);
+    const QString login = "/org/freedesktop/secrets/collection/login";
+    PrivateBus::call(secretService, "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
+                     {QVariant::fromValue(QList{QDBusObjectPath(login)})});
+    EXPECT_EQ(readFrom("/boat"), std::nullopt);
+
+    EXPECT_TRUE(
+        PrivateBus::property(secretService, login, "org.freedesktop.Secret.Collection.Locked").toBool());
+    const QVariant items =
+        PrivateBus::property(secretService, login, "org.freedesktop.Secret.Collection.Items");
+    EXPECT_EQ(qdbus_cast<QList<QDBusObjectPath>>(items).size(), 1);
 }
 
 TEST_F(KeyringTest, WithoutAServiceItAnswersAndKeepsNothing)
