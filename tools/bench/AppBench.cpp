@@ -92,17 +92,7 @@ void prepareFolder(const QString &dataDir)
     storage.setOption("loginusername", account.email);
     storage.setOption("loginpassword", account.password);
     storage.setOption("myVesselSelected", 1);
-    storage.setOption("myVesselsList", QJsonArray{QJsonObject{
-                                           {"sname", "ALBA"},
-                                           {"mmsi", "237012345"},
-                                           {"callsign", "SV1234"},
-                                           {"stype", "Sailing Vessel"},
-                                           {"stypecode", "36"},
-                                           {"subtypecode", "1"},
-                                           {"role", "Captain/Owner"},
-                                           {"slength", 12},
-                                           {"swidth", 4},
-                                       }});
+    storage.setOption("myVesselsList", QJsonArray{QJsonObject{{"sname", "ALBA"}, {"mmsi", "237012345"}}});
     storage.setOption("myVoyage", QJsonObject{
                                       {"destination", "Piraeus"},
                                       {"eta", "2024/03/05 14:30:00"},

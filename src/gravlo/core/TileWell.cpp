@@ -13,7 +13,7 @@ constexpr double mostCells = 128 * 128;
 
 bool isCellIndex(double number)
 {
-    return std::abs(number) < std::numeric_limits<int>::max() / 2;
+    return std::abs(number) < std::numeric_limits<int>::max() / 2.0;
 }
 
 } // namespace

@@ -33,7 +33,7 @@ public:
 
     /// When a list dialog's answer arrives while the dialog \a id is open, the finds are sorted, ships
     /// first, and \a redraw runs.
-    void serve(const QString &id, Action redraw) { lists_.insert(id, std::move(redraw)); }
+    void serve(const QString &id, Action redraw) { lists_.emplace(id, std::move(redraw)); }
     /// Drops the search that is still under way.
     void loadSearch(SearchKind kind, const QString &text);
 
