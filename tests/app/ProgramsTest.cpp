@@ -122,7 +122,9 @@ TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboard)
         hand({"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.3", "mousedown", "1",
               "sleep", "0.1", "mouseup", "1", "sleep", "2"});
     };
-    hand({"search", "--sync", "--name", "^Pelorin$", "sleep", "3"});
+    // The wizard opens a second after the configuration has arrived.
+    ASSERT_TRUE(eventually([&] { return service.count(standin::Route::Configuration) > 1; }));
+    hand({"search", "--sync", "--name", "^Pelorin$", "sleep", "2"});
     tap(at[0]);
     tap(at[1]);
     hand({"type", "--delay", "20", "demo@quendrix.example"});
@@ -130,7 +132,7 @@ TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboard)
     hand({"type", "--delay", "20", "sailing1"});
     hand({"key", "Return"});
 
-    ASSERT_TRUE(eventually([&] { return service.count(standin::Route::Login) > 0; }, 20s))
+    ASSERT_TRUE(eventually([&] { return service.count(standin::Route::Login) > 0; }))
         << app.errors().toStdString();
     EXPECT_EQ(service.last(standin::Route::Login).form["password"], "sailing1");
     app.send(SIGTERM);
