@@ -6,7 +6,10 @@
 #include "support/RealTime.h"
 #include "support/Testing.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QRectF>
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -69,6 +72,72 @@ TEST_F(Programs, TheDriverAnswersEachLineAndEndsAfterTheExitEvent)
     EXPECT_EQ(QJsonDocument::fromJson(lines[0])["started"], true);
     EXPECT_EQ(QJsonDocument::fromJson(lines[1])["ok"], false);
     EXPECT_EQ(lines[2], R"({"ok":true})");
+}
+
+/// Where the driver finds each view once its script has run, in surface pixels.
+QList<QPoint> centres(const QStringList &driverArguments, const QString &script)
+{
+    ChildProcess driver(PELORIN_DRIVE, driverArguments, script.toUtf8());
+    driver.finish();
+    QList<QPoint> found;
+    for (const QByteArray &line : driver.output().toUtf8().split('\n')) {
+        const QJsonArray rect = QJsonDocument::fromJson(line)["rect"].toArray();
+        if (rect.size() == 4)
+            found.append(
+                QRectF(rect[0].toDouble(), rect[1].toDouble(), rect[2].toDouble(), rect[3].toDouble())
+                    .center()
+                    .toPoint());
+    }
+    return found;
+}
+
+TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboard)
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xvfb.isEmpty() || xdotool.isEmpty())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+
+    // A desktop window is 420 x 800 at 160 dpi, and without a window manager it lies in the screen's
+    // corner; the driver lays out the same surface.
+    const QList<QPoint> at = centres({"--host", service.address(), "--size", "420x800", "--dpi", "160"},
+                                     "wait 2000\nview bStep3\ntap bStep3\nwait 1500\nview bEmail\n");
+    ASSERT_EQ(at.size(), 2);
+
+    ChildProcess display(xvfb, {"-displayfd", "1", "-screen", "0", "420x800x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(eventually([&] { return display.output().endsWith('\n'); }));
+    qputenv("DISPLAY", ":" + display.output().trimmed().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // The internet counts as reachable, so that the wizard is the first thing that the window shows.
+    ChildProcess app(PELORIN_APP, arguments + QStringList{"--reference-host", service.address()});
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // One xdotool a step: one that types and then presses a key sends the wrong keys.
+    const auto hand = [&](const QStringList &step) {
+        ChildProcess run(xdotool, step);
+        EXPECT_EQ(run.finish(), 0) << run.errors().toStdString();
+    };
+    // A finger rests on the glass for a moment; a press and a release at one instant is no touch.
+    const auto tap = [&](QPoint p) {
+        hand({"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.3", "mousedown", "1",
+              "sleep", "0.1", "mouseup", "1", "sleep", "2"});
+    };
+    // The wizard opens a second after the configuration has arrived.
+    ASSERT_TRUE(eventually([&] { return service.count(standin::Route::Configuration) > 1; }));
+    hand({"search", "--sync", "--name", "^Pelorin$", "sleep", "2"});
+    tap(at[0]);
+    tap(at[1]);
+    hand({"type", "--delay", "20", "demo@quendrix.example"});
+    hand({"key", "Return", "sleep", "1"});
+    hand({"type", "--delay", "20", "sailing1"});
+    hand({"key", "Return"});
+
+    ASSERT_TRUE(eventually([&] { return service.count(standin::Route::Login) > 0; }))
+        << app.errors().toStdString();
+    EXPECT_EQ(service.last(standin::Route::Login).form["password"], "sailing1");
+    app.send(SIGTERM);
+    EXPECT_EQ(app.finish(), 0);
+    EXPECT_EQ(stored("loginusername"), "demo@quendrix.example");
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "drive/device/Hand.h"
+#include "drive/device/ScriptedDevice.h"
 #include "support/SignIn.h"
+
+#include <QFile>
+#include <QJsonDocument>
 
 namespace pelorin {
 namespace {
@@ -104,6 +108,44 @@ TEST_F(DialogTest, StillAnswersAfterARotationAndItsChoiceIsKept)
     run("open dialog time");
     EXPECT_EQ(segment("bDefault"), "off");
     EXPECT_EQ(segment("bUTC"), "on");
+}
+
+TEST_F(DialogTest, PromptsCloseOrLeadToTheirAddresses)
+{
+    QJsonObject settings = service.settings();
+    settings["androidrate"] = "https://rate.example/pelorin";
+    settings["androidupdate"] = "https://update.example/pelorin";
+    QFile file(options.settingsFile = folder.filePath("settings.json"));
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(QJsonDocument(settings).toJson());
+    file.close();
+    launchWithoutBackdrop();
+
+    const struct {
+        QString dialog, control, staysOn, opens;
+    } cases[]{
+        {"rateus", "bRatenow", "off", "https://rate.example/pelorin"},
+        {"rateus", "bRatelater", "off", ""},
+        {"rateus", "bCancel", "off", ""},
+        {"rateGooglePlay", "bYes", "off", "https://rate.example/pelorin"},
+        {"rateGooglePlay", "bClose", "off", ""},
+        {"rateAppStore", "bNo", "off", ""},
+        {"update", "bUpdatenow", "off", "https://update.example/pelorin"},
+        {"mustupdate", "bUpdatenow", "mustupdate", "https://update.example/pelorin"},
+        {"giveFeedback", "bYes", "off", ""},
+        {"navigation", "bOK", "off", ""},
+        {"willBeVisible", "bGotIt", "off", ""},
+        {"estimatedWarning", "bOK", "off", ""},
+        {"estimatedWarning", "bClose", "off", ""},
+        {"nogps_permission", "bOK", "off", ""},
+    };
+    for (const auto &[id, control, staysOn, opens] : cases) {
+        device().browser.openedUrl.clear();
+        run("open dialog " + id);
+        tap(control);
+        EXPECT_EQ(dialog(), staysOn) << id.toStdString() << '.' << control.toStdString();
+        EXPECT_EQ(state("openedUrl"), opens) << id.toStdString() << '.' << control.toStdString();
+    }
 }
 
 } // namespace

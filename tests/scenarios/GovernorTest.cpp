@@ -64,5 +64,18 @@ TEST_F(GovernorTest, WaitingForTheConfigurationRunsNoFrames)
     EXPECT_FALSE(device().frames.isTicking());
 }
 
+TEST_F(GovernorTest, ADialogThatWaitsForTypingHoldsTheRateAndAStatusDialogDoesNot)
+{
+    launchToMainScreen();
+    run("open dialog setDestination");
+    wait(20s);
+    EXPECT_EQ(rate(), 60);
+
+    run("open dialog veskPosition");
+    wait(5s);
+    EXPECT_EQ(rate(), 0.2);
+    EXPECT_EQ(state("dialog"), "veskPosition");
+}
+
 } // namespace
 } // namespace pelorin

@@ -117,8 +117,10 @@ void TextField::takeFocus()
 
 void TextField::handleFocusIn()
 {
+    // The caret goes behind what the field held when it took the focus, not behind what came since.
+    const qsizetype length = text_.size();
     emit focusedIn();
-    caretDelay_.start(caretPause, [this] { view_.set("cursorPosition", text_.size()); });
+    caretDelay_.start(caretPause, [this, length] { view_.set("cursorPosition", length); });
 }
 
 void TextField::handleKey(const KeyPress &press)
