@@ -22,7 +22,7 @@ SearchList::SearchList(Surface &surface, Clock &clock, DialogView &dialogs)
 void SearchList::define(Dialog dialog, TypeAhead typeAhead)
 {
     if (typeAhead.refresh)
-        typeAheads_.insert(dialog.id, std::move(typeAhead));
+        typeAheads_.emplace(dialog.id, std::move(typeAhead));
     dialog.fields.push_back({.field = &stLongList, .anchor = "longListUp.longlist"});
     dialogs_.define(std::move(dialog));
 }

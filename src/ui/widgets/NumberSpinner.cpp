@@ -106,14 +106,16 @@ void NumberSpinner::checkButtons()
     const auto touches = [this](const QString &child) {
         return !swipeGuard_.isActive() && view_[child].isHit(surface_.pointer());
     };
-    if (touches("bUp"))
+    if (touches("bUp")) {
         goTo(slidercount_ + 1);
-    else if (touches("bDown"))
+    } else if (touches("bDown")) {
         goTo(slidercount_ - 1);
-    else if (touches("area"))
+    } else if (touches("area")) {
         tween_.stop();
-    else
-        return hold_.stop();
+    } else {
+        hold_.stop();
+        return;
+    }
     emit set();
 }
 
