@@ -59,9 +59,9 @@ void VesselSearch::completeSearchHandler1(const QJsonValue &answer, SearchKind k
 void VesselSearch::handToOpenList()
 {
     if (const Action redraw = lists_.value(use_.dialogs.pos())) {
-        std::ranges::stable_partition(use_.channel.searchObjectList, [](const SearchObject &found) {
-            return found.searchtype == SearchType::Ship;
-        });
+        QList<SearchObject> &finds = use_.channel.searchObjectList;
+        std::stable_partition(finds.begin(), finds.end(),
+                              [](const SearchObject &found) { return found.searchtype == SearchType::Ship; });
         redraw();
     }
 }

@@ -159,11 +159,11 @@ TapTable CruisePages::cruiseChoices()
         {"bAlerts", after(tapDelay, [this] { use_.drawer.doOptions("alerts"); })},
     };
     for (const auto &[type, control] : compasses)
-        taps.push_back(chooseAtOnce(control, [this, type] { use_.cruise.setCompass(type); }));
+        taps.push_back(chooseAtOnce(control, [this, type = type] { use_.cruise.setCompass(type); }));
     for (const auto &[extra, control] : extras)
-        taps.push_back(chooseAtOnce(control, [this, extra] { use_.cruise.setCruiseExtra(extra); }));
+        taps.push_back(chooseAtOnce(control, [this, extra = extra] { use_.cruise.setCruiseExtra(extra); }));
     for (const auto &[mode, control] : awakeModes)
-        taps.push_back(chooseAtOnce(control, [this, mode] { use_.keepAwake.setCruiseAwake(mode); }));
+        taps.push_back(chooseAtOnce(control, [this, mode = mode] { use_.keepAwake.setCruiseAwake(mode); }));
     // What the panel tells of other vessels is chosen nowhere yet: the choices only answer the tap.
     for (const QString &control : QStringList{"bInfo1", "bInfo2", "bInfo3", "bInfo4"})
         taps.push_back({.control = control, .flashes = false});
