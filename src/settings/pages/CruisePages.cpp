@@ -18,8 +18,6 @@ namespace {
 
 /// The statistics are shown again once the reset has had time to run.
 constexpr Millis resetShownDelay = 300ms;
-/// The information choices act later than the other choices of the page.
-constexpr Millis infoDelay = 100ms;
 
 const std::array<std::pair<CompassType, QStringView>, 3> compasses{{{CompassType::Full, u"bCompass1"},
                                                                     {CompassType::Minimal, u"bCompass2"},
