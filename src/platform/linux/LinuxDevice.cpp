@@ -3,6 +3,19 @@
 #include <QQuickWindow>
 
 namespace pelorin {
+namespace {
+
+/// Qt would say at every launch that X has no GL integration, which is what the app asked for.
+void dropNoGlRemark()
+{
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.startsWith(u"QXcbIntegration: Cannot create platform OpenGL context"))
+                print(type, context, message);
+        });
+}
+
+} // namespace
 
 void LinuxDevice::prepareDrawing()
 {
@@ -12,8 +25,10 @@ void LinuxDevice::prepareDrawing()
     // share would otherwise load the GL driver at every launch, for a page that is seldom shown.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
             qputenv("QT_XCB_GL_INTEGRATION", "none");
+            dropNoGlRemark();
+        }
     }
 }
 
