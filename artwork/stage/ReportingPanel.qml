@@ -22,7 +22,7 @@ Room {
     Column {
         x: Theme.sideways ? panel.width / 2 + 56 : (panel.width - width) / 2
         y: Theme.sideways ? (panel.height - 40 - height) / 2 : panel.middle + 26
-        width: Math.min(Theme.sideways ? panel.width / 2 - 80 : panel.width - 48, Theme.sideways ? 280 : 320)
+        width: Math.min(Theme.sideways ? panel.width / 2 - 56 - Theme.gutter : panel.width - 48, Theme.sideways ? 280 : 320)
         spacing: 6
 
         Paragraph {
