@@ -50,5 +50,15 @@ Item {
         Bar { id: bar; objectName: "fasaUp"; visible: dialog.titled; radius: dialog.radius }
         BottomBar { id: foot }
         BusyMark { objectName: "loadingClip"; anchors.centerIn: parent; visible: false }
+
+        // By day the bar has the colour of the stage around a floating window: an edge shows where it begins.
+        Box {
+            anchors.fill: parent
+            visible: dialog.floating && !Theme.night
+            radius: dialog.radius
+            color: "transparent"
+            borderColor: "#70FFFFFF"
+            borderWidth: 1
+        }
     }
 }

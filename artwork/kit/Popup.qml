@@ -15,5 +15,22 @@ Box {
     borderColor: Theme.line
     borderWidth: Theme.night ? 1 : 0
 
+    // By day a window may open over the white drawer, whose colour it has: a shadow gives it an edge
+    // there, and vanishes into the dark of a dimmed or blurred stage.
+    Box {
+        z: -1
+        anchors { fill: parent; margins: -1 }
+        visible: !Theme.night
+        radius: Theme.windowRadius + 1
+        color: "#45000A2E"
+    }
+    Box {
+        z: -2
+        anchors { fill: parent; margins: -4; topMargin: -1; bottomMargin: -7 }
+        visible: !Theme.night
+        radius: Theme.windowRadius + 4
+        color: "#1C000A2E"
+    }
+
     Accessible.role: Accessible.Dialog
 }

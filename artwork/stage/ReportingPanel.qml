@@ -13,16 +13,16 @@ Room {
 
     Dial {
         x: Theme.sideways ? panel.width / 2 - 52 - width : (panel.width - width) / 2
-        y: Theme.sideways ? (panel.height - 40 - height) / 2 : panel.middle - height - 4
+        y: Theme.sideways ? (panel.height - 40 - height) / 2 : panel.middle - height - 28
         width: Theme.sideways ? Math.min(panel.height - 130, panel.width / 2 - 100)
-                              : Math.min(panel.middle - 56, Math.max(200, panel.width * 0.4), 260)
+                              : Math.min(panel.middle - 80, Math.max(200, panel.width * 0.4), 260)
         live: panel.sending
         progress: panel.progress
     }
     Column {
         x: Theme.sideways ? panel.width / 2 + 56 : (panel.width - width) / 2
-        y: Theme.sideways ? (panel.height - 40 - height) / 2 : panel.middle + 26
-        width: Math.min(Theme.sideways ? panel.width / 2 - 80 : panel.width - 48, Theme.sideways ? 280 : 320)
+        y: Theme.sideways ? (panel.height - 40 - height) / 2 : panel.middle + 30
+        width: Math.min(Theme.sideways ? panel.width / 2 - 56 - Theme.gutter : panel.width - 48, Theme.sideways ? 280 : 320)
         spacing: 6
 
         Paragraph {

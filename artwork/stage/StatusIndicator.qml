@@ -45,13 +45,17 @@ Item {
     }
     Box {
         objectName: "nointernet"
-        x: parent.width - 18
+        // Sideways the panel's words begin just right of the indicator.
+        x: Theme.sideways ? -8 : parent.width - 18
         y: -10
         width: 26
         height: 26
         visible: false
         radius: 13
         color: Theme.light
+        // its own edge, for when it stands over a white window
+        borderColor: Theme.danger
+        borderWidth: 1
 
         Accessible.role: Accessible.Indicator
         Accessible.name: "Offline"

@@ -9,7 +9,7 @@ namespace pelorin {
 namespace {
 
 constexpr QSize screenShapes[] = {{360, 640}, {360, 780}, {640, 360}, {780, 360},
-                                  {336, 640}, {320, 512}, {640, 1024}};
+                                  {336, 640}, {320, 512}, {533, 853}, {640, 1024}};
 /// A window that is too high shrinks; below this its controls get too small.
 constexpr double smallestScale = 0.85;
 
