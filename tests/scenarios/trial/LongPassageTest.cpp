@@ -15,20 +15,30 @@ namespace {
 
 constexpr Millis fixPeriod = 5s;
 
-/// Where a point or a report is; the path below never passes the same place twice.
-QString placeOf(const QJsonObject &report)
+/// Where a point or a report is, in a number; the path below never passes the same place twice.
+qint64 placeOf(double latitude, double longitude)
 {
-    return QString::number(report["lat"].toDouble(), 'f', 6) + u' '
-           + QString::number(report["lon"].toDouble(), 'f', 6);
+    return qint64(std::round(latitude * 1e5)) * 100'000'000 + qint64(std::round(longitude * 1e5));
+}
+
+qint64 placeOf(const QJsonObject &report)
+{
+    return placeOf(report["lat"].toDouble(), report["lon"].toDouble());
+}
+
+QString describe(qint64 place)
+{
+    return QString::asprintf("%.5f %.5f", double(place / 100'000'000) / 1e5,
+                             double(place % 100'000'000) / 1e5);
 }
 
 struct LongPassageTest : Sailing {
     QByteArray zone = qgetenv("TZ");
     double heading = 1;
     /// Where each report that reached the service was, and how often.
-    QHash<QString, int> sent;
+    QHash<qint64, int> sent;
     /// Where the fixes were while the service could not be reached.
-    QSet<QString> unreachable;
+    QSet<qint64> unreachable;
     bool offline = false;
 
     ~LongPassageTest() override
@@ -50,10 +60,8 @@ struct LongPassageTest : Sailing {
             if (position.latitude > 36 || position.latitude < 30)
                 heading = -heading;
             fix();
-            if (offline) {
-                unreachable.insert(placeOf(QJsonObject{{"lat", std::round(position.latitude * 1e5) / 1e5},
-                                                       {"lon", std::round(position.longitude * 1e5) / 1e5}}));
-            }
+            if (offline)
+                unreachable.insert(placeOf(position.latitude, position.longitude));
         }
     }
 
@@ -184,7 +192,7 @@ TEST_F(LongPassageTest, EveryReportIsAStoredPointAndNoneGoesTwice)
 
     Storage storage(options.dataDir, Storage::Durability::Kill);
     storage.load();
-    QSet<QString> points;
+    QSet<qint64> points;
     qsizetype pointCount = 0;
     for (const Storage::Journal &journal : storage.journals()) {
         const auto entries = storage.entries(journal.id);
@@ -199,16 +207,16 @@ TEST_F(LongPassageTest, EveryReportIsAStoredPointAndNoneGoesTwice)
     QStringList notStored;
     for (const auto &[place, times] : sent.asKeyValueRange()) {
         if (times > 1)
-            twice.append(place);
+            twice.append(describe(place));
         if (!points.contains(place))
-            notStored.append(place);
+            notStored.append(describe(place));
     }
     EXPECT_EQ(twice, QStringList()) << "reports that went twice";
     EXPECT_EQ(notStored, QStringList()) << "reports that are no point";
     QStringList neverSent;
-    for (const QString &place : points)
+    for (const qint64 place : std::as_const(points))
         if (!sent.contains(place) && !unreachable.contains(place))
-            neverSent.append(place);
+            neverSent.append(describe(place));
     EXPECT_EQ(neverSent, QStringList())
         << "points whose report never reached the service though it was there";
 
