@@ -220,6 +220,9 @@ TEST_F(LongPassageTest, EveryReportIsAStoredPointAndNoneGoesTwice)
     EXPECT_EQ(neverSent, QStringList())
         << "points whose report never reached the service though it was there";
 
+    // The points live in the store, not in memory: a month of them adds a few MiB of caches at most.
+    EXPECT_LT(memoryAtEnd - memoryAtStart, 16 * 1024) << "KiB more after the passage";
+
     QStringList kinds;
     for (const auto &[kind, count] : spells.asKeyValueRange())
         kinds.append(QStringLiteral("%1 %2").arg(count).arg(kind));

@@ -15,17 +15,26 @@ using standin::Route;
 
 /// Every request that the app makes itself. Pages, the captcha page, map tiles and the OAuth provider are
 /// fetched by the browser, the web view, the map and the desktop's sign-in, which the driver plays.
-constexpr Route everyRoute[]{
-    Route::Root,          Route::Configuration,
-    Route::Login,         Route::Logout,
-    Route::SessionCheck,  Route::Services,
-    Route::Register,      Route::PasswordReset,
-    Route::DeleteAccount, Route::SocialAuthenticate,
-    Route::CreateAccount, Route::Position,
-    Route::Static,        Route::RegisterVessel,
-    Route::AccountVessel, Route::VesselSearch,
-    Route::GlobalSearch,  Route::Nearby,
-    Route::OverWater,
+constexpr std::pair<Route, const char *> everyRoute[]{
+    {Route::Root, "root"},
+    {Route::Configuration, "configuration"},
+    {Route::Login, "login"},
+    {Route::Logout, "logout"},
+    {Route::SessionCheck, "session check"},
+    {Route::Services, "services"},
+    {Route::Register, "registration"},
+    {Route::PasswordReset, "password reset"},
+    {Route::DeleteAccount, "deletion"},
+    {Route::SocialAuthenticate, "Google sign-in"},
+    {Route::CreateAccount, "account creation"},
+    {Route::Position, "position report"},
+    {Route::Static, "static report"},
+    {Route::RegisterVessel, "vessel registration"},
+    {Route::AccountVessel, "account's vessel"},
+    {Route::VesselSearch, "vessel search"},
+    {Route::GlobalSearch, "global search"},
+    {Route::Nearby, "nearby"},
+    {Route::OverWater, "over-water picture"},
 };
 
 /// Each member that some answer has, with a value of the wrong kind.
@@ -148,6 +157,11 @@ struct MisbehavingServiceTest : Sailing {
     {
         launch();
         wait(3s);
+        // Without a first answer to its configuration the app does not start, and offers nothing more.
+        if (!state("started").toBool()) {
+            wait(2min);
+            return;
+        }
         tryTo({"tap veskClip.bStart", "wait 300", "tap fasaDown.bStartCruising", "wait 300",
                "tap messageClip.bClose"});
         for (int minute = 0; minute < 11 * 12; ++minute) {
@@ -229,8 +243,8 @@ TEST_F(MisbehavingServiceTest, NoAnswerBreaksTheAppOrWhatItStored)
     // The errands reach every route while the service behaves.
     errands();
     EXPECT_EQ(refused, QStringList());
-    for (const Route route : everyRoute)
-        EXPECT_GT(service.count(route), 0) << "no errand reaches route " << int(route);
+    for (const auto &[route, name] : everyRoute)
+        EXPECT_GT(service.count(route), 0) << "no errand reaches the " << name;
     run("event exit");
     const QJsonObject vessel = storedVessel();
     ASSERT_EQ(vessel["sname"], "ALBA");
@@ -241,34 +255,50 @@ TEST_F(MisbehavingServiceTest, NoAnswerBreaksTheAppOrWhatItStored)
     const trial::Stopwatch stopwatch;
     const qint64 memoryAtStart = trial::residentKiB();
     qsizetype requests = 0;
-    QMap<int, qsizetype> badAnswers;
+    QMap<Route, qsizetype> badAnswers;
+    QList<Route> misbehaving;
     for (int round = 0; round < rounds; ++round) {
         const auto before = voyages();
         service.clearRequests();
-        if (!service.backend.account(standin::demoAccount().email))
-            service.backend.accounts.append(standin::demoAccount());
+        // Each round sets out as the skipper who is signed in, before the errands delete and create accounts.
+        service.backend.accounts = {standin::demoAccount()};
+        store("istrylogin", "true");
+        store("loginusername", standin::demoAccount().email);
+        store("loginpassword", standin::demoAccount().password);
         service.backend.configuration["loginHasCaptcha"] = dice.chance(0.3);
-        QList<Route> misbehaving;
-        for (const Route route : everyRoute) {
-            // Half of them behave, so that the errands get far enough to meet the others.
+        // Each route in turn, and two more at random: with more, the errands seldom get far enough to
+        // meet the later routes.
+        const qsizetype routes = std::size(everyRoute);
+        misbehaving = {everyRoute[(round + trial::seed()) % routes].first, dice.pick(everyRoute).first,
+                       dice.pick(everyRoute).first};
+        for (const Route route : std::as_const(misbehaving)) {
             const int roll = dice.between(0, 9);
-            if (roll < 3)
+            if (roll < 7)
                 service.answer(route, bodies.at(dice.between(0, int(bodies.size()) - 1)));
-            else if (roll < 4)
+            else if (roll < 9)
                 service.cut(route);
-            else if (roll < 5)
+            else
                 service.fail(route, dice.pick(std::array{204, 301, 404, 500}));
-            if (roll < 5)
-                misbehaving.append(route);
         }
+        const qsizetype refusedBefore = service.refusals().size();
         errands();
+        if (qEnvironmentVariableIsSet("PELORIN_TRIAL_REFUSALS")
+            && service.refusals().size() > refusedBefore) {
+            QStringList names;
+            for (const Route route : std::as_const(misbehaving))
+                names.append(QString::number(int(route)));
+            trial::report("misbehaving service",
+                          QStringLiteral("round %1, misbehaving %2: %3")
+                              .arg(round)
+                              .arg(names.join(u','), service.refusals().mid(refusedBefore).join(u'\n')));
+        }
         requests += service.requests().size();
-        for (const Route route : std::as_const(misbehaving))
-            badAnswers[int(route)] += service.count(route);
+        for (const Route route : QSet<Route>(misbehaving.begin(), misbehaving.end()))
+            badAnswers[route] += service.count(route);
         run("event exit");
 
         // What was stored before is still there, point by point.
-        for (const Route route : everyRoute)
+        for (const auto &[route, name] : everyRoute)
             service.restore(route);
         const auto after = voyages();
         for (const auto &[journal, points] : before.asKeyValueRange()) {
@@ -278,16 +308,23 @@ TEST_F(MisbehavingServiceTest, NoAnswerBreaksTheAppOrWhatItStored)
         ASSERT_EQ(storedVessel(), vessel) << "round " << round;
     }
 
+    QMap<QString, int> refusalKinds;
+    for (const QString &refusal : service.refusals())
+        ++refusalKinds[refusal.left(70)];
+    if (qEnvironmentVariableIsSet("PELORIN_TRIAL_REFUSALS")) {
+        for (const auto &[kind, count] : refusalKinds.asKeyValueRange())
+            trial::report("misbehaving service", QStringLiteral("%1 x %2").arg(count).arg(kind));
+    }
     QStringList tally;
-    for (const auto &[route, count] : badAnswers.asKeyValueRange())
-        tally.append(QStringLiteral("%1:%2").arg(route).arg(count));
+    for (const auto &[route, name] : everyRoute)
+        tally.append(QStringLiteral("%1 %2").arg(badAnswers.value(route)).arg(QLatin1String(name)));
     trial::report(
         "misbehaving service",
-        QString::asprintf("%d rounds of %lld routes and %lld bad bodies, %lld requests, misanswered by "
-                          "route %s; %lld refused, %.1f s, resident memory %lld KiB at start and %lld "
+        QString::asprintf("%d rounds of %lld routes and %lld bad bodies, %lld requests, misanswered: "
+                          "%s; %lld refused, %.1f s, resident memory %lld KiB at start and %lld "
                           "KiB at the end",
                           rounds, qsizetype(std::size(everyRoute)), bodies.size(), requests,
-                          qPrintable(tally.join(u' ')), service.refusals().size(), stopwatch.seconds(),
+                          qPrintable(tally.join(u", ")), service.refusals().size(), stopwatch.seconds(),
                           memoryAtStart, trial::residentKiB()));
 }
 
