@@ -150,6 +150,7 @@ TEST_F(RandomHandsTest, NothingBreaksAndBackAlwaysLeadsHome)
     const qint64 memoryAtStart = trial::residentKiB();
 
     int mostBacks = 0;
+    qint64 memoryHalfWay = 0;
     QSet<QString> seen;
     const auto point = [&] {
         return QPoint(dice.between(0, surface.width() - 1), dice.between(0, surface.height() - 1));
@@ -194,11 +195,11 @@ TEST_F(RandomHandsTest, NothingBreaksAndBackAlwaysLeadsHome)
             act(QString::asprintf("wait %d", dice.between(100, 90000)));
         }
 
-        {
-            const QJsonObject now = run("state");
-            seen.insert(now["dialog"].toString() + u'/' + now["drawer"].toString() + u'/'
-                        + now["picker"].toString());
-        }
+        const QJsonObject now = run("state");
+        seen.insert(now["dialog"].toString() + u'/' + now["drawer"].toString() + u'/'
+                    + now["picker"].toString());
+        if (event == events / 2)
+            memoryHalfWay = trial::residentKiB();
         if (event % homeEvery == 0 || event == events) {
             const int backs = goHome();
             ASSERT_GE(backs, 0) << "after event " << event << ", still at " << qPrintable(dialog()) << " / "
@@ -213,8 +214,8 @@ TEST_F(RandomHandsTest, NothingBreaksAndBackAlwaysLeadsHome)
     trial::report(
         "random hands",
         QString::asprintf("%d events, %lld screens seen, at most %d backs home, %.1f s, resident memory "
-                          "%lld KiB at start and %lld KiB at the end",
-                          events, seen.size(), mostBacks, stopwatch.seconds(), memoryAtStart,
+                          "%lld KiB at start, %lld KiB half way and %lld KiB at the end",
+                          events, seen.size(), mostBacks, stopwatch.seconds(), memoryAtStart, memoryHalfWay,
                           trial::residentKiB()));
     if (qEnvironmentVariableIsSet("PELORIN_TRIAL_SCREENS"))
         trial::report("random hands", QStringList(seen.begin(), seen.end()).join(u' '));
