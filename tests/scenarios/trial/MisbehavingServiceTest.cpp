@@ -124,8 +124,8 @@ QList<QByteArray> badBodies()
 }
 
 struct MisbehavingServiceTest : Sailing {
-    /// Answers that anger the stand-in are expected here: after a mistyped configuration the app signs
-    /// its reports with a key that the service does not hold.
+    /// After a mistyped configuration the app signs its reports with a key that the service does not hold,
+    /// and the service refuses them; each round checks the others.
     void TearDown() override {}
 
     void SetUp() override
@@ -282,15 +282,8 @@ TEST_F(MisbehavingServiceTest, NoAnswerBreaksTheAppOrWhatItStored)
         }
         const qsizetype refusedBefore = service.refusals().size();
         errands();
-        if (qEnvironmentVariableIsSet("PELORIN_TRIAL_REFUSALS")
-            && service.refusals().size() > refusedBefore) {
-            QStringList names;
-            for (const Route route : std::as_const(misbehaving))
-                names.append(QString::number(int(route)));
-            trial::report("misbehaving service",
-                          QStringLiteral("round %1, misbehaving %2: %3")
-                              .arg(round)
-                              .arg(names.join(u','), service.refusals().mid(refusedBefore).join(u'\n')));
+        if (!misbehaving.contains(Route::Configuration)) {
+            EXPECT_EQ(service.refusals().mid(refusedBefore), QStringList()) << "round " << round;
         }
         requests += service.requests().size();
         for (const Route route : QSet<Route>(misbehaving.begin(), misbehaving.end()))
@@ -308,13 +301,6 @@ TEST_F(MisbehavingServiceTest, NoAnswerBreaksTheAppOrWhatItStored)
         ASSERT_EQ(storedVessel(), vessel) << "round " << round;
     }
 
-    QMap<QString, int> refusalKinds;
-    for (const QString &refusal : service.refusals())
-        ++refusalKinds[refusal.left(70)];
-    if (qEnvironmentVariableIsSet("PELORIN_TRIAL_REFUSALS")) {
-        for (const auto &[kind, count] : refusalKinds.asKeyValueRange())
-            trial::report("misbehaving service", QStringLiteral("%1 x %2").arg(count).arg(kind));
-    }
     QStringList tally;
     for (const auto &[route, name] : everyRoute)
         tally.append(QStringLiteral("%1 %2").arg(badAnswers.value(route)).arg(QLatin1String(name)));

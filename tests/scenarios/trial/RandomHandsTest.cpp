@@ -217,8 +217,6 @@ TEST_F(RandomHandsTest, NothingBreaksAndBackAlwaysLeadsHome)
                           "%lld KiB at start, %lld KiB half way and %lld KiB at the end",
                           events, seen.size(), mostBacks, stopwatch.seconds(), memoryAtStart, memoryHalfWay,
                           trial::residentKiB()));
-    if (qEnvironmentVariableIsSet("PELORIN_TRIAL_SCREENS"))
-        trial::report("random hands", QStringList(seen.begin(), seen.end()).join(u' '));
 }
 
 } // namespace
