@@ -188,6 +188,7 @@ TEST_F(LongPassageTest, EveryReportIsAStoredPointAndNoneGoesTwice)
     const qint64 memoryAtEnd = trial::residentKiB();
     const double seconds = stopwatch.seconds();
     relaunch();
+    const QJsonArray shown = state("voyages").toArray();
     run("event exit");
 
     Storage storage(options.dataDir, Storage::Durability::Kill);
@@ -202,6 +203,13 @@ TEST_F(LongPassageTest, EveryReportIsAStoredPointAndNoneGoesTwice)
             points.insert(placeOf(entry));
     }
     EXPECT_EQ(points.size(), pointCount) << "a point is stored twice";
+    // Clocks set back and forth spoil no voyage's totals.
+    qsizetype pointsShown = 0;
+    for (const QJsonValue &voyage : shown) {
+        pointsShown += voyage["points"].toInteger();
+        EXPECT_GE(voyage["distance"].toDouble(-1), 0) << qPrintable(voyage["name"].toString());
+    }
+    EXPECT_EQ(pointsShown, pointCount);
 
     QStringList twice;
     QStringList notStored;
