@@ -137,7 +137,7 @@ TEST_F(KillTest, KillsAtRandomMomentsLoseNoReportedPoint)
                                              stopwatch.seconds()));
 }
 
-/// Runs the app with writes beyond \a bytes refused, as a disk that has filled up refuses them.
+/// Refuses the app every write past \a bytes of a file, as a disk that has filled up refuses them.
 void limitWrites(qint64 pid, rlim_t bytes)
 {
     const rlimit limit{bytes, RLIM_INFINITY};
