@@ -19,6 +19,7 @@ public:
     /// All that it has written to its standard error so far.
     QString errors();
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    qint64 processId() const { return process_.processId(); }
     /// Runs the event loop until it has ended. Gives its exit status, or -1 when it did not exit.
     int finish();
     /// Sends a POSIX signal to the program alone.

@@ -33,9 +33,13 @@ DrawerDrags::DrawerDrags(const Needs &needs)
     connect(&use_.router, &TouchRouter::pressAccepted, this, &DrawerDrags::countFrames);
     connect(&use_.router, &TouchRouter::dragged, this, &DrawerDrags::move);
     connect(&use_.router, &TouchRouter::releaseAccepted, this, &DrawerDrags::release);
-    connect(&use_.router, &TouchRouter::lifted, this, [this] {
+    connect(&use_.router, &TouchRouter::lifted, this, [this](QPointF point) {
         isonbuttonClip_.reset();
         optionsLoop_.stop();
+        // Even a release too soon after the last to count: a drag left under way would hold the drawer
+        // half out, deaf to Back, until the next touch.
+        if (use_.drawer.isswipeoptions())
+            endOptionsSwipeOnClick(point);
     });
 }
 
@@ -110,11 +114,9 @@ void DrawerDrags::startSwitchDrag()
     panel.leftmenuScroll()->setPauseAll(true);
 }
 
-void DrawerDrags::release(QPointF point)
+void DrawerDrags::release()
 {
-    if (use_.drawer.isswipeoptions())
-        endOptionsSwipeOnClick(point);
-    else if (swipeButtonClip_ && use_.router.ismousedown())
+    if (swipeButtonClip_ && use_.router.ismousedown())
         endSwitchDrag();
 }
 

@@ -42,7 +42,7 @@ private:
     bool isPushing(QPointF point, QPoint displacement) const;
     bool isAtLeftEdge(QPointF point) const;
     void startSwitchDrag();
-    void release(QPointF point);
+    void release();
     void endOptionsSwipeOnClick(QPointF point);
     void endSwitchDrag();
     /// Surface pixels as units.

@@ -65,7 +65,7 @@ void TouchRouter::doMouseMove(QPointF point)
 
 void TouchRouter::doMouseUp(QPointF point)
 {
-    emit lifted();
+    emit lifted(point);
     const Millis now = clock_.sinceLaunch();
     const Millis sinceLastRelease = now - std::exchange(mouseUpTime_, now);
     if (sinceLastRelease < releaseDebounce)

@@ -52,9 +52,10 @@ signals:
     void pressAccepted(QPointF point);
     /// The finger has moved, and now lies \a displacement from where it pressed.
     void dragged(QPointF point, QPoint displacement);
-    /// Every release.
-    void lifted();
-    /// A release that counts: drags end here, before the tap test.
+    /// Every release, also one that follows the last too closely to count. The finger has gone, so a
+    /// drag of the drawer ends here.
+    void lifted(QPointF point);
+    /// A release that counts: the drag of a switch ends here, before the tap test.
     void releaseAccepted(QPointF point);
     /// The release ends an accepted press, which shows that the app is in front.
     void userPresent();

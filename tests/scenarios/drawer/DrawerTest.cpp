@@ -130,6 +130,18 @@ TEST_F(DrawerTest, ADragEndsByItsPlaceOrByItsLastMove)
     }
 }
 
+TEST_F(DrawerTest, ADragEndsWithTheFingerEvenRightAfterAnother)
+{
+    launchReady();
+    run("drag 40 20 1000 900 700");
+    // Its release comes too soon after the last to count as one.
+    run("drag 360 980 40 670 150");
+    wait(600ms);
+    EXPECT_EQ(edge(), openEdge) << "the drawer settles";
+    back();
+    EXPECT_EQ(drawer(), "");
+}
+
 TEST_F(DrawerTest, AShortFlickOpensItAndIsNoTap)
 {
     launchReady();

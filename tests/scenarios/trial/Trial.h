@@ -1,0 +1,61 @@
+#pragma once
+
+/// What a long trial shares: its size, its seed and the figures it prints.
+///
+/// PELORIN_TRIAL_SIZE=full runs a trial at the size that it is meant for; otherwise it runs at a size
+/// that keeps the suite quick. PELORIN_TRIAL_SEED picks the seed; the same seed replays the same trial.
+
+#include <QString>
+
+#include <chrono>
+#include <random>
+
+namespace pelorin::trial {
+
+/// \a quick unless the full size is asked for.
+int size(int quick, int full);
+bool isFull();
+quint32 seed();
+
+/// Resident memory of this process, in KiB.
+qint64 residentKiB();
+
+/// Prints one line of figures, to standard output, for the record of a run.
+void report(const QString &trial, const QString &figures);
+
+/// Real time since it was made.
+class Stopwatch
+{
+public:
+    double seconds() const;
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+/// A seeded source of choices.
+class Dice
+{
+public:
+    explicit Dice(quint32 seed)
+        : engine_(seed)
+    {}
+
+    /// In [low, high].
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+    double real(double low, double high)
+    {
+        return std::uniform_real_distribution<double>(low, high)(engine_);
+    }
+    bool chance(double probability) { return std::bernoulli_distribution(probability)(engine_); }
+    template <typename List>
+    const auto &pick(const List &list)
+    {
+        return list[between(0, int(std::size(list)) - 1)];
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace pelorin::trial
