@@ -29,9 +29,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int launches = 5;
+constexpr int launches = 9;
 constexpr int storedPoints = 100'000;
-constexpr int timedReports = 40;
+constexpr int timedReports = 80;
 constexpr auto childPatience = 240s;
 
 struct Launch {
