@@ -62,7 +62,7 @@ Page VesselDisplayPages::simple()
                      {"bWake"},
                      {"bProjected"},
                      {"bIconSize"}},
-        .sliders = {sliderPredicted()},
+        .sliders = {projectionSlider("sliderPredicted", use_.looks, use_.drawer)},
     };
     page.taps.push_back({"bSwitchToAdvanced"});
     page.taps.push_back(changeProjection("group2Clip.sliderPredicted", "Projected course"));
@@ -91,7 +91,7 @@ Page VesselDisplayPages::advanced()
                 {"bProjected", [this] { return use_.looks.ispredicted; }},
                 {"bIconSize", [this] { return use_.looks.isiconsizeproportional; }},
             },
-        .sliders = {sliderPredicted()},
+        .sliders = {projectionSlider("sliderPredicted", use_.looks, use_.drawer)},
     };
 }
 
@@ -121,17 +121,17 @@ TapEntry VesselDisplayPages::changeProjection(const QString &slider, const QStri
     };
 }
 
-PageSlider VesselDisplayPages::sliderPredicted()
+PageSlider projectionSlider(const QString &control, VesselLooks &looks, SettingsDrawer &drawer)
 {
     return {
-        .control = "sliderPredicted",
+        .control = control,
         .settings = {.scale = {1, 120}, .addtext = " minutes"},
-        .value = [this] { return SliderValue{use_.looks.projectiontime}; },
+        .value = [&looks] { return SliderValue{looks.projectiontime}; },
         .set =
-            [this](const View &, SliderValue minutes) {
-                use_.looks.projectiontime = minutes.value;
-                use_.drawer.isrefreshafteroptions = true;
-                use_.drawer.putOptions();
+            [&looks, &drawer](const View &, SliderValue minutes) {
+                looks.projectiontime = minutes.value;
+                drawer.isrefreshafteroptions = true;
+                drawer.putOptions();
             },
     };
 }

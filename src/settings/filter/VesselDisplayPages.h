@@ -9,6 +9,10 @@ class SliderDialogs;
 class VesselFilter;
 struct VesselLooks;
 
+/// The slider of how many minutes the projected courses run ahead, which two pages show; \a control
+/// names it on its page.
+PageSlider projectionSlider(const QString &control, VesselLooks &looks, SettingsDrawer &drawer);
+
 /// The two pages on how vessels are shown: the simple one, and the advanced one that leads to the filter's
 /// categories. Their switches, styles and labels answer a tap, but change nothing.
 class VesselDisplayPages
@@ -31,7 +35,6 @@ private:
     Page simple();
     Page advanced();
     TapTable advancedTaps();
-    PageSlider sliderPredicted();
     TapEntry changeProjection(const QString &slider, const QString &title);
     void putCategories(const View &page) const;
     void putAppearance(const View &page) const;

@@ -11,6 +11,7 @@
 #include "reporting/feed/DevicePosition.h"
 #include "reporting/status/SendErrorWarning.h"
 #include "settings/drawer/SettingsDrawer.h"
+#include "settings/filter/VesselDisplayPages.h"
 #include "settings/filter/VesselLooks.h"
 
 namespace pelorin {
@@ -130,17 +131,7 @@ Page CruisePages::cruiseMode()
                 {"bWakeApp", [this] { return !use_.sendError.isDontShowErrorSendingWarning(); },
                  [this](bool on) { use_.sendError.doDontShowErrorSendingWarning(!on); }},
             },
-        .sliders = {{
-            .control = "sliderPredictedCruise",
-            .settings = {.scale = {1, 120}, .addtext = " minutes"},
-            .value = [this] { return SliderValue{use_.looks.projectiontime}; },
-            .set =
-                [this](const View &, SliderValue minutes) {
-                    use_.looks.projectiontime = minutes.value;
-                    use_.drawer.isrefreshafteroptions = true;
-                    use_.drawer.putOptions();
-                },
-        }},
+        .sliders = {projectionSlider("sliderPredictedCruise", use_.looks, use_.drawer)},
     };
 }
 
