@@ -148,8 +148,23 @@ LatLon getLatLonFromDistance(LatLon start, double bearing, double nauticalMiles)
 
 int getAngleFromLatLon(LatLon target, LatLon origin)
 {
-    const int fromEast = getAngleFromOrigin(-(target.lat - origin.lat), target.lon - origin.lon);
+    // The components of the great circle's direction at the origin, east and north.
+    const double lat1 = degtorad(origin.lat), lat2 = degtorad(target.lat);
+    const double lonDifference = degtorad(target.lon - origin.lon);
+    const double east = std::sin(lonDifference) * std::cos(lat2);
+    const double north =
+        std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(lonDifference);
+    // Measured clockwise from east and cut toward zero, so that the points of the compass stay whole.
+    const int fromEast = getAngleFromOrigin(-north, east);
     return (fromEast + 90) % 360;
+}
+
+double rhumbBearing(LatLon from, LatLon to)
+{
+    // On the Mercator projection a rhumb line is straight; this is its northward stretch.
+    const auto stretched = [](double lat) { return std::asinh(std::tan(degtorad(lat))); };
+    const double east = degtorad(normalizeAngle180(to.lon - from.lon));
+    return normalizeAngle360(radtodeg(std::atan2(east, stretched(to.lat) - stretched(from.lat))));
 }
 
 double getAngle(double x1, double y1, double x2, double y2)

@@ -33,9 +33,13 @@ double getDistanceFast(LatLon from, LatLon to);
 /// Where a great circle leads, on a sphere. The longitude is not wrapped.
 LatLon getLatLonFromDistance(LatLon start, double bearing, double nauticalMiles);
 
-/// The direction, 0 to 359, in which \a target lies from \a origin on the flat plane of latitude
-/// and longitude. 90 when there is none.
+/// The direction, 0 to 359, in which \a target lies from \a origin: the initial bearing of the great
+/// circle, cut toward east to a whole degree. 90 when there is none.
 int getAngleFromLatLon(LatLon target, LatLon origin);
+/// The course from \a from to \a to along the rhumb line, which crosses every meridian at the same
+/// angle, in [0, 360). Over a short leg it is the initial bearing, and a leg along a parallel or a
+/// meridian lies exactly on a point of the compass. Across the antimeridian it takes the short way.
+double rhumbBearing(LatLon from, LatLon to);
 /// The angle from the x axis of the line from the first point to the second, in (-180, 180].
 double getAngle(double x1, double y1, double x2, double y2);
 /// The angle of a point from the x axis, 0 to 359.

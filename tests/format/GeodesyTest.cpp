@@ -65,14 +65,55 @@ TEST(Geodesy, AgreesWithGeodSolveToAMillimetre)
     }
 }
 
-TEST(Geodesy, FlatDirectionsAreCutTowardEast)
+TEST(Geodesy, DirectionsAreGreatCircleBearingsCutTowardEast)
 {
+    // The great circle from the equator to (1, -1) leaves at 315.004, which the cut makes 316.
     const std::pair<LatLon, int> cases[]{{{1, 0}, 0},      {{-1, 0}, 180},       {{0, -1}, 270},
                                          {{1, 1}, 45},     {{0, 0}, 90},         {{0.2, 1}, 79},
                                          {{-0.2, 1}, 101}, {{1, 0.005236}, 1},   {{1, -0.005236}, 0},
-                                         {{1, -1}, 315},   {{notANumber, 0}, 90}};
+                                         {{1, -1}, 316},   {{notANumber, 0}, 90}};
     for (const auto &[target, direction] : cases)
         EXPECT_EQ(getAngleFromLatLon(target, {0, 0}), direction) << target.lat << ' ' << target.lon;
+
+    // Far from the equator the meridians converge: on the plain grid these would be some 20 degrees off.
+    struct Sighting {
+        LatLon origin;
+        double bearing;
+        int direction;
+    };
+    const Sighting sightings[]{{{60, 10}, 35.4, 36},
+                               {{-60, -30}, 215.4, 215},
+                               {{58, 179.98}, 60.4, 61},
+                               {{-60, -179.98}, 300.4, 301}};
+    for (const auto &[origin, bearing, direction] : sightings) {
+        const LatLon target = getLatLonFromDistance(origin, bearing, 3);
+        EXPECT_EQ(getAngleFromLatLon({target.lat, adjustLon(target.lon)}, origin), direction) << bearing;
+    }
+}
+
+TEST(Geodesy, RhumbBearingsAreTrueAndKeepThePointsOfTheCompass)
+{
+    struct Leg {
+        LatLon from;
+        LatLon to;
+        double bearing;
+    };
+    const Leg exact[]{
+        {{60, 10}, {60.001, 10}, 0},           {{60, 10}, {60, 10.001}, 90},
+        {{-60, 10}, {-60.001, 10}, 180},       {{-60, 10}, {-60, 9.999}, 270},
+        {{58, 179.9999}, {58, -179.9999}, 90}, {{-58, -179.9999}, {-58, 179.9999}, 270},
+    };
+    for (const auto &[from, to, bearing] : exact)
+        EXPECT_EQ(rhumbBearing(from, to), bearing) << from.lat << ' ' << from.lon;
+
+    // One leg of a boat steering 035 at 58 N, which the grid of latitude and longitude shows as 053.
+    const Leg steered[]{
+        {{58, 10}, getLatLonFromDistance({58, 10}, 35, 0.01), 35},
+        {{-60, -30}, getLatLonFromDistance({-60, -30}, 215, 0.01), 215},
+        {{60, 179.99995}, getLatLonFromDistance({60, 179.99995}, 80, 0.01), 80},
+    };
+    for (const auto &[from, to, bearing] : steered)
+        EXPECT_NEAR(rhumbBearing(from, {to.lat, adjustLon(to.lon)}), bearing, 1e-3) << bearing;
 }
 
 TEST(Geodesy, WrapsAnglesAndNamesThem)
@@ -100,8 +141,9 @@ TEST(Cruise, DeadReckoningCoversSpeedTimesTime)
 
 TEST(Cruise, MeanCourseSkipsPausesAndExtremes)
 {
+    // The legs that count leave at 44.978 and 134.996, cut to 45 and 134.
     const std::vector<LatLon> track{{0, 0}, {1, 0}, {2, 1}, {2, 1}, {1, 2}, {1, 1}};
-    EXPECT_NEAR(computeAverageAngleFromPoints(track).value(), 90, 1e-9);
+    EXPECT_NEAR(computeAverageAngleFromPoints(track).value(), 89.5, 1e-9);
     EXPECT_FALSE(computeAverageAngleFromPoints(std::span(track).first(4)));
     EXPECT_FALSE(computeAverageAngleFromPoints(std::vector<LatLon>{{0, 0}, {1, 0}, {1, 1}, {0.0001, 0}}));
     EXPECT_NEAR(circularMean(std::vector{310.0, 30.0}), 350, 1e-9);

@@ -1,6 +1,8 @@
 #include "Sentences.h"
 #include "drive/device/VirtualClock.h"
+#include "format/Geodesy.h"
 #include "platform/linux/location/LocationSource.h"
+#include "platform/linux/location/ReceiverChoice.h"
 #include "platform/linux/location/SocketLocation.h"
 #include "support/ChildProcess.h"
 #include "support/RealTime.h"
@@ -19,14 +21,14 @@ namespace {
 TEST(NmeaDecoder, CompletesAPositionWithWhatOtherSentencesToldUntilThatIsStale)
 {
     NmeaDecoder decoder;
-    const LocationUpdate update = decoder.feed(gga(7) + rmc(7)).value().update;
+    const LocationUpdate update = decoder.feed(gga(7) + rmc(7)).last().update;
     EXPECT_DOUBLE_EQ(update.latitude, 37.5);
     EXPECT_DOUBLE_EQ(update.longitude, 23.25);
     EXPECT_NEAR(update.speed, 5.144, 0.001);
     EXPECT_EQ(update.altitude, 7);
     EXPECT_EQ(update.accuracy, 12);
 
-    const LocationUpdate later = decoder.feed(rmc().repeated(30)).value().update;
+    const LocationUpdate later = decoder.feed(rmc().repeated(30)).last().update;
     EXPECT_EQ(later.accuracy, NmeaDecoder::nominalAccuracy);
     EXPECT_TRUE(qIsNaN(later.altitude));
 }
@@ -52,7 +54,7 @@ TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
         QByteArray("\0\xff$\xfe\0\n", 6),
     };
     for (const QByteArray &line : noise)
-        EXPECT_FALSE(NmeaDecoder().feed(line)) << line.constData();
+        EXPECT_TRUE(NmeaDecoder().feed(line).isEmpty()) << line.constData();
 }
 
 TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
@@ -70,13 +72,83 @@ TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
         NmeaDecoder decoder;
         QList<LocationUpdate> updates;
         for (const char byte : stream) {
-            if (const auto fix = decoder.feed(QByteArray(1, byte)))
-                updates.append(fix->update);
+            for (const NmeaDecoder::Fix &fix : decoder.feed(QByteArray(1, byte)))
+                updates.append(fix.update);
         }
         ASSERT_EQ(updates.size(), 1) << stream.right(100).constData();
         EXPECT_DOUBLE_EQ(updates[0].latitude, 37.5);
         EXPECT_LE(updates[0].accuracy, 15);
     }
+}
+
+TEST(NmeaDecoder, TellsReceiversApartAndCompletesEachWithWhatItToldItself)
+{
+    using Receiver = NmeaDecoder::Receiver;
+    const std::pair<QByteArray, Receiver> lines[] = {
+        {rmc(), {"", "GP", 3, 3}},
+        {gga(), {"", "GP", 3, 3}},
+        {sentence("IIGLL,3730.0000,N,02315.00000,E,120000,A,A"), {"", "II", 4, 5}},
+        {"\\g:1-2-73,s:ais,c:1709629200*5D\\" + rmc(), {"ais", "GP", 3, 3}},
+    };
+    for (const auto &[line, receiver] : lines)
+        EXPECT_EQ(NmeaDecoder().decode(line).value().receiver, receiver) << line.constData();
+
+    NmeaDecoder decoder;
+    const QList<NmeaDecoder::Fix> fixes = decoder.feed(ggaAt("II", atSea, 7) + rmc(7));
+    ASSERT_EQ(fixes.size(), 2);
+    EXPECT_EQ(fixes[0].update.accuracy, 12);
+    EXPECT_EQ(fixes[1].update.accuracy, NmeaDecoder::nominalAccuracy);
+    EXPECT_TRUE(qIsNaN(fixes[1].update.altitude));
+}
+
+TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
+{
+    /// A second receiver, some 4 m north of the first.
+    struct Second {
+        const char *what;
+        QByteArray (*rmc)(int second);
+        /// Whether it may come first in a moment.
+        bool isToldApart;
+    };
+    const Second seconds[] = {
+        {"another talker", [](int second) { return rmcAt("II", nearby, second); }, true},
+        {"more decimals", [](int second) { return rmcAt("GP", "3730.0021,N,02315.0000,E", second); }, true},
+        {"named by a multiplexer", [](int second) { return "\\s:ais*1F\\" + rmcAt("GP", nearby, second); },
+         true},
+        {"alike", [](int second) { return rmcAt("GP", nearby, second); }, false},
+    };
+    const auto taken = [](const QByteArray &stream, ReceiverChoice &choice, NmeaDecoder &decoder) {
+        QList<double> latitudes;
+        // Each fix is heard at the moment that it gives.
+        for (const NmeaDecoder::Fix &fix : decoder.feed(stream)) {
+            if (choice.takes(fix, (Millis(QTime(23, 59, 50).msecsTo(fix.time)) + 24h) % 24h))
+                latitudes.append(fix.update.latitude);
+        }
+        return latitudes;
+    };
+    const auto latitudeOf = [](const QByteArray &line) {
+        return NmeaDecoder().decode(line).value().update.latitude;
+    };
+    const double first = latitudeOf(rmc()), north = latitudeOf(seconds[0].rmc(0));
+    for (const auto &[what, second, isToldApart] : seconds) {
+        QByteArray both;
+        for (int moment = 0; moment < 20; ++moment) {
+            const QByteArray fix = rmc(moment) + gga(moment);
+            both += isToldApart && moment % 2 == 1 ? second(moment) + fix : fix + second(moment);
+        }
+        ReceiverChoice choice;
+        NmeaDecoder decoder;
+        EXPECT_EQ(taken(both, choice, decoder), QList<double>(40, first)) << what;
+    }
+
+    // Only the second, while the first is silent for a while; then both again.
+    QByteArray stream;
+    for (int moment = 0; moment < 30; ++moment)
+        stream += (moment < 5 || moment >= 20 ? rmc(moment) : "") + seconds[0].rmc(moment);
+    ReceiverChoice choice;
+    NmeaDecoder decoder;
+    EXPECT_EQ(taken(stream, choice, decoder), QList<double>(5, first) + QList<double>(16, north))
+        << "the first was last heard at second 4, and the second is taken from second 14";
 }
 
 TEST(LocationSource, FollowsItsSyntax)
@@ -141,6 +213,29 @@ TEST_F(NmeaSource, AReplayKeepsTheRequestedIntervalAcrossMidnightAndEndsWithItsF
     EXPECT_FALSE(service->isSupported());
 }
 
+TEST_F(NmeaSource, AReplayOfTwoReceiversOnBoardGivesASteadyCourse)
+{
+    // Steering 035 at 58 N at six knots, with a plotter's receiver and one 4 m to starboard.
+    constexpr double course = 35;
+    QByteArray both;
+    for (int second = 0; second < 300; ++second) {
+        const LatLon plotter = getLatLonFromDistance({58, 10}, course, 6.0 * second / 3600);
+        const LatLon starboard = getLatLonFromDistance(plotter, course + 90, 4 / 1852.0);
+        const QByteArray fromPlotter = rmcAt("GP", placeFields(plotter.lat, plotter.lon, 4), second)
+                                       + ggaAt("GP", placeFields(plotter.lat, plotter.lon, 4), second);
+        const QByteArray fromStarboard = rmcAt("II", placeFields(starboard.lat, starboard.lon, 4), second);
+        both += second % 2 == 0 ? fromPlotter + fromStarboard : fromStarboard + fromPlotter;
+    }
+    listen("replay:" + record(both), 4500ms);
+    pass(1h);
+    ASSERT_GT(updates.size(), 60);
+    for (qsizetype i = 1; i < updates.size(); ++i) {
+        const LatLon from(updates[i - 1].latitude, updates[i - 1].longitude);
+        const LatLon to(updates[i].latitude, updates[i].longitude);
+        EXPECT_NEAR(rhumbBearing(from, to), course, 1) << i;
+    }
+}
+
 TEST_F(NmeaSource, AConnectionIsMadeAgainWhenItDropsOrFallsSilentAndEndsWithItsReader)
 {
     QTcpServer plotter;
@@ -170,6 +265,22 @@ TEST_F(NmeaSource, AConnectionIsMadeAgainWhenItDropsOrFallsSilentAndEndsWithItsR
     reader.reset();
     EXPECT_TRUE(eventually([&] { return link->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_FALSE(clock.step(clock.sinceLaunch() + 24h));
+}
+
+TEST_F(NmeaSource, ALinkFollowsOneReceiver)
+{
+    QTcpServer plotter;
+    ASSERT_TRUE(plotter.listen(QHostAddress::LocalHost));
+    listen(QString("nmea:127.0.0.1:%1").arg(plotter.serverPort()));
+    ASSERT_TRUE(eventually([&] { return plotter.hasPendingConnections(); }));
+    QTcpSocket *link = plotter.nextPendingConnection();
+    link->write(rmc(0) + gga(0) + rmcAt("II", nearby, 0));
+    ASSERT_TRUE(eventually([&] { return updates.size() == 1; }));
+
+    pass(ReceiverChoice::longestSilence);
+    link->write(rmcAt("II", nearby, 10));
+    ASSERT_TRUE(eventually([&] { return updates.size() == 2; }));
+    EXPECT_LT(updates[0].latitude, updates[1].latitude);
 }
 
 TEST_F(NmeaSource, GpsdIsFoundWhenItStartsLateAndAgainAfterItWasKilled)

@@ -9,8 +9,6 @@
 #include "reporting/records/MyVessels.h"
 #include "services/PermissionFlows.h"
 
-#include <cmath>
-
 namespace pelorin {
 namespace {
 
@@ -29,11 +27,10 @@ double finiteOrZero(double value)
     return qIsFinite(value) ? value : 0;
 }
 
-/// The direction on the plain grid of latitude and longitude, which is what the service is given.
+/// The true course over the leg, cut to a whole degree.
 int courseBetween(LatLon from, LatLon to)
 {
-    const double degrees = radtodeg(std::atan2(-(to.lat - from.lat), to.lon - from.lon)) + 90;
-    return toInt32(degrees < 0 ? degrees + 360 : degrees) % 360;
+    return toInt32(rhumbBearing(from, to)) % 360;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Reporting when all goes well.
 
+#include "format/Geodesy.h"
 #include "support/ChildProcess.h"
 #include "support/Sailing.h"
 
@@ -124,6 +125,33 @@ TEST_F(PassageTest, OnlyAccurateRealFixesAreReported)
     EXPECT_EQ(shownAccuracy(), "15 m");
     fix(21);
     EXPECT_EQ(shownAccuracy(), "21 m");
+}
+
+TEST_F(PassageTest, CourseIsTrueFarFromTheEquatorAndAcrossTheAntimeridian)
+{
+    // Five knots, with a fix every five seconds.
+    constexpr double milesPerFix = 5.0 * 5 / 3600;
+    constexpr int fixesPerLeg = 30;
+    struct Leg {
+        /// Passed between the last two fixes.
+        LatLon mark;
+        double course;
+    };
+    const Leg legs[]{{{58, 10}, 35}, {{-60, -30}, 215}, {{60, 180}, 80}, {{-60, -180}, 280}};
+    launchReady();
+    startReporting();
+    for (const auto &[mark, course] : legs) {
+        LatLon at = getLatLonFromDistance(mark, course + 180, (fixesPerLeg - 1.5) * milesPerFix);
+        for (int leg = 0; leg < fixesPerLeg; ++leg, at = getLatLonFromDistance(at, course, milesPerFix)) {
+            position = {at.lat, adjustLon(at.lon)};
+            wait(5s);
+            fix();
+        }
+        EXPECT_NEAR(positions.last()["course"].toInt(), course, 1);
+        tap("bPositionInfo");
+        EXPECT_NEAR(text("coursetext").toInt(), course, 1) << "on the last leg";
+        back();
+    }
 }
 
 TEST_F(PassageTest, LegWithoutADistanceDoesNotSpoilTheVoyage)

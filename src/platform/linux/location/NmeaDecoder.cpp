@@ -2,6 +2,8 @@
 
 #include <QNmeaPositionInfoSource>
 
+#include <algorithm>
+
 namespace pelorin {
 namespace {
 
@@ -11,6 +13,8 @@ constexpr double rangeError = 3;
 constexpr int usesOfAValue = 25;
 /// Several times the longest legal sentence.
 constexpr qsizetype longestLine = 512;
+/// More than a boat's network carries: of a stream that seems to hold more, the oldest are forgotten.
+constexpr size_t mostReceivers = 4;
 
 /// What stands before the last "$" is a tag block, or what is left of a sentence that was cut short.
 QByteArray sentenceIn(const QByteArray &line)
@@ -19,6 +23,42 @@ QByteArray sentenceIn(const QByteArray &line)
     const QByteArray sentence = start < 0 ? QByteArray() : line.mid(start).trimmed();
     // Some makers' own sentences end in the same three letters as the standard ones.
     return sentence.startsWith("$P") ? QByteArray() : sentence;
+}
+
+/// Where the latitude stands in a sentence split at its commas; the longitude is two further on.
+int latitudeField(const QByteArray &sentence)
+{
+    const QByteArray kind = sentence.mid(3, 3);
+    return kind == "RMC" ? 3 : kind == "GGA" ? 2 : kind == "GLL" ? 1 : -1;
+}
+
+int decimalsOf(const QByteArray &number)
+{
+    const qsizetype point = number.indexOf('.');
+    return point < 0 ? 0 : int(number.size() - point - 1);
+}
+
+/// The source that a tag block names, as in \s:plotter,c:1709629200*3A\ before a sentence.
+QByteArray sourceIn(const QByteArray &tagBlock)
+{
+    for (const QByteArray &field : tagBlock.left(tagBlock.indexOf('*')).split(',')) {
+        const QByteArray parameter = field.startsWith('\\') ? field.mid(1) : field;
+        if (parameter.startsWith("s:"))
+            return parameter.mid(2);
+    }
+    return {};
+}
+
+NmeaDecoder::Receiver receiverOf(const QByteArray &line, const QByteArray &sentence)
+{
+    const QList<QByteArray> fields = sentence.left(sentence.indexOf('*')).split(',');
+    const int latitude = latitudeField(sentence);
+    return {
+        .source = sourceIn(line.left(line.lastIndexOf('$'))),
+        .talker = sentence.mid(1, 2),
+        .latitudeDecimals = decimalsOf(fields.value(latitude)),
+        .longitudeDecimals = decimalsOf(fields.value(latitude + 2)),
+    };
 }
 
 } // namespace
@@ -52,38 +92,52 @@ NmeaDecoder::~NmeaDecoder() = default;
 
 std::optional<NmeaDecoder::Fix> NmeaDecoder::decode(const QByteArray &line)
 {
-    const auto info = parser_->parse(sentenceIn(line));
-    if (!info)
+    const QByteArray sentence = sentenceIn(line);
+    const auto info = parser_->parse(sentence);
+    if (!info || !info->coordinate().isValid())
         return std::nullopt;
 
+    const Receiver receiver = receiverOf(line, sentence);
+    Heard &heard = heardFrom(receiver);
     const QGeoCoordinate place = info->coordinate();
     if (const double accuracy = info->attribute(QGeoPositionInfo::HorizontalAccuracy); accuracy > 0)
-        accuracy_.hear(accuracy);
-    speed_.hear(info->attribute(QGeoPositionInfo::GroundSpeed));
-    altitude_.hear(place.altitude());
-    if (!place.isValid())
-        return std::nullopt;
+        heard.accuracy.hear(accuracy);
+    heard.speed.hear(info->attribute(QGeoPositionInfo::GroundSpeed));
+    heard.altitude.hear(place.altitude());
 
     const LocationUpdate update{
         .latitude = place.latitude(),
         .longitude = place.longitude(),
-        .accuracy = accuracy_.useOr(nominalAccuracy),
-        .speed = speed_.useOr(qQNaN()),
-        .altitude = altitude_.useOr(qQNaN()),
+        .accuracy = heard.accuracy.useOr(nominalAccuracy),
+        .speed = heard.speed.useOr(qQNaN()),
+        .altitude = heard.altitude.useOr(qQNaN()),
     };
-    return Fix{update, info->timestamp().time()};
+    return Fix{update, info->timestamp().time(), receiver};
 }
 
-std::optional<NmeaDecoder::Fix> NmeaDecoder::feed(const QByteArray &bytes)
+QList<NmeaDecoder::Fix> NmeaDecoder::feed(const QByteArray &bytes)
 {
     QList<QByteArray> lines = unfinishedLine_.append(bytes).replace('\r', '\n').split('\n');
     unfinishedLine_ = lines.takeLast().right(longestLine);
-    std::optional<Fix> newest;
+    QList<Fix> fixes;
     for (const QByteArray &line : std::as_const(lines)) {
-        if (const auto fix = decode(line))
-            newest = fix;
+        if (auto fix = decode(line))
+            fixes.append(std::move(*fix));
     }
-    return newest;
+    return fixes;
+}
+
+NmeaDecoder::Heard &NmeaDecoder::heardFrom(const Receiver &receiver)
+{
+    const auto known = std::ranges::find(heard_, receiver, &Heard::receiver);
+    if (known != heard_.end()) {
+        std::rotate(known, known + 1, heard_.end());
+    } else {
+        if (heard_.size() == mostReceivers)
+            heard_.erase(heard_.begin());
+        heard_.push_back({receiver});
+    }
+    return heard_.back();
 }
 
 void NmeaDecoder::Recent::hear(double value)

@@ -30,8 +30,10 @@ void ReplayLocation::demandChanged()
 {
     if (!demand())
         timer_.stop();
-    else if (!timer_.isActive() && isSupported())
+    else if (!timer_.isActive() && isSupported()) {
+        choice_ = {};
         timer_.start(0ms, [this] { play(); });
+    }
 }
 
 void ReplayLocation::play()
@@ -39,12 +41,20 @@ void ReplayLocation::play()
     auto current = upcoming_ ? upcoming_ : readFix();
     if (!current)
         return;
-    // Of the sentences of one moment, the last knows all that the others have told.
-    while ((upcoming_ = readFix()) && upcoming_->time.isValid() && upcoming_->time == current->time)
-        current = upcoming_;
+    // Of the sentences of one moment, the last knows all that the others of its receiver have told.
+    const Millis now = clock_.sinceLaunch();
+    std::optional<LocationUpdate> newest;
+    for (;; current = upcoming_) {
+        if (choice_.takes(*current, now))
+            newest = current->update;
+        upcoming_ = readFix();
+        if (!upcoming_ || !upcoming_->time.isValid() || upcoming_->time != current->time)
+            break;
+    }
     if (upcoming_)
         timer_.start(gapBetween(current->time, upcoming_->time), [this] { play(); });
-    deliverWhereDue(current->update, clock_.sinceLaunch());
+    if (newest)
+        deliverWhereDue(*newest, now);
 }
 
 std::optional<NmeaDecoder::Fix> ReplayLocation::readFix()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/location/NmeaDecoder.h"
+#include "platform/linux/location/ReceiverChoice.h"
 
 #include <QFile>
 
@@ -8,7 +8,8 @@ namespace pelorin {
 
 /// The location from a recorded NMEA file, at the pace of its own time stamps.
 ///
-/// The replay stands still while there is no reader, and falls silent at the end of the file.
+/// The replay stands still while there is no reader, and falls silent at the end of the file. It
+/// follows one receiver, chosen afresh each time that it starts again.
 class ReplayLocation final : public LocationService
 {
 public:
@@ -25,6 +26,7 @@ private:
     Clock &clock_;
     QFile file_;
     NmeaDecoder decoder_;
+    ReceiverChoice choice_;
     std::optional<NmeaDecoder::Fix> upcoming_;
     Timer timer_;
 };

@@ -29,6 +29,7 @@ void SocketLocation::demandChanged()
 void SocketLocation::open()
 {
     decoder_.emplace();
+    choice_ = {};
     socket_ = new QTcpSocket;
     socket_->setProxy(QNetworkProxy::NoProxy);
     QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] { socket_->write(server_.greeting); });
@@ -52,9 +53,15 @@ void SocketLocation::close()
 void SocketLocation::receive()
 {
     awaitData();
-    if (const auto fix = decoder_->feed(socket_->readAll())) {
+    const Millis now = clock_.sinceLaunch();
+    std::optional<LocationUpdate> newest;
+    for (const NmeaDecoder::Fix &fix : decoder_->feed(socket_->readAll())) {
+        if (choice_.takes(fix, now))
+            newest = fix.update;
+    }
+    if (newest) {
         pause_ = shortestPause;
-        deliverWhereDue(fix->update, clock_.sinceLaunch());
+        deliverWhereDue(*newest, now);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/location/NmeaDecoder.h"
+#include "platform/linux/location/ReceiverChoice.h"
 
 class QTcpSocket;
 
@@ -8,8 +8,8 @@ namespace pelorin {
 
 /// The location from NMEA sentences over TCP, be it from the boat's network or from gpsd.
 ///
-/// It is connected only while there is a reader. A connection that fails, drops or falls silent is
-/// made again, after a pause that grows while no fix comes.
+/// It is connected only while there is a reader, and follows one receiver on each connection. A
+/// connection that fails, drops or falls silent is made again, after a pause that grows while no fix comes.
 class SocketLocation final : public LocationService
 {
 public:
@@ -43,6 +43,7 @@ private:
     Server server_;
     QTcpSocket *socket_ = nullptr;
     std::optional<NmeaDecoder> decoder_;
+    ReceiverChoice choice_;
     /// Runs whenever there is a demand: it watches the connection, or waits to make the next one.
     Timer timer_;
     Millis pause_ = shortestPause;
