@@ -259,5 +259,18 @@ TEST_F(FilterPagesTest, APickInTheStatusListOnlyClosesIt)
     EXPECT_EQ(text("statustext"), "(select status)");
 }
 
+TEST_F(FilterPagesTest, TheStatusListNamesTheStatusesAsTheServiceDoes)
+{
+    run("open page clipVesselDisplayCurrentStatus");
+    enter("bStatus");
+    const std::pair<int, QString> rows[] = {
+        {1, "Underway using engine"},   {5, "Constrained by her Draught"}, {10, "Towing Astem"},
+        {11, "Pushing Ahead - Towing"}, {12, "Nav Aid -SART - MOB"},       {17, "Aid to Navigation"},
+    };
+    for (const auto &[row, name] : rows)
+        EXPECT_EQ(text(QStringLiteral("scrollListClip.clip%1.line1").arg(row)), name) << row;
+    EXPECT_FALSE(accepts("view scrollListClip.clip18"));
+}
+
 } // namespace
 } // namespace pelorin
