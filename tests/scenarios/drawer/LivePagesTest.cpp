@@ -1,6 +1,9 @@
 #include "DrawerScenario.h"
 
+#include "app/AppMain.h"
+
 #include <QDir>
+#include <QQuickItem>
 #include <QRegularExpression>
 
 namespace pelorin {
@@ -88,6 +91,18 @@ TEST_F(AccountPageTest, FollowsALogoutAndALoginWhichBothCloseTheDrawer)
     tap("messageClip.fasaDown.bLogin");
     EXPECT_FALSE(isVisible("leftClip"));
     EXPECT_EQ(text("loginLogout_label"), "LOGOUT");
+}
+
+TEST_F(AccountPageTest, KeepsTheAddressThatItShowsWhenTheSessionNamesNone)
+{
+    const QString email = standin::demoAccount().email;
+    launchReady();
+    openRow("bSettingsLogin");
+    app().account.session.visibleUserEmail.clear();
+    app().settings.drawer.putOptions();
+    EXPECT_EQ(text("latext"), email);
+    tap("bCopyEmail");
+    EXPECT_EQ(state("clipboard").toString(), email);
 }
 
 TEST_F(AccountPageTest, LeadsToTheTermsTheDeletionAndTheRegistration)
