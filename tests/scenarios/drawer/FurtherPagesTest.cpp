@@ -1,6 +1,6 @@
+#include "DrawerScenario.h"
+
 #include "app/AppMain.h"
-#include "drive/device/Hand.h"
-#include "support/Sailing.h"
 
 #include <QQuickItem>
 
@@ -8,8 +8,10 @@ namespace pelorin {
 namespace {
 
 /// The pages that no row of the menu leads to, opened as the driver opens them.
-struct FurtherPagesTest : Sailing {
-    void SetUp() override
+struct FurtherPagesTest : DrawerScenario {
+    void SetUp() override { start(); }
+
+    void start()
     {
         launch();
         wait(2s);
@@ -24,7 +26,6 @@ struct FurtherPagesTest : Sailing {
     }
 
     QString title() { return state("drawer").toString(); }
-    QRectF rect(const QString &path) { return hand().find(path).surfaceRect(); }
     const SendErrorWarning &sendError() { return app().sailing.sendError; }
 
     void swipe(const QString &path, double distance)
@@ -135,6 +136,32 @@ TEST_F(FurtherPagesTest, TheTimeWaitsForTheFlashWhileTheUnitsActAtOnceAndAllAreK
     EXPECT_EQ(segment("bUTC"), "on");
     EXPECT_EQ(segment("bDMD"), "on");
     EXPECT_EQ(segment("bWind5"), "on");
+}
+
+TEST_F(FurtherPagesTest, ACodeThatNoButtonStandsForLightsNoneAndIsKeptUntilAChoice)
+{
+    store("unitWind", "furlongs");
+    store("latlonrep", "sexagesimal");
+    store("timerep", "GMT");
+    start();
+    run("open dialog time");
+    EXPECT_EQ(segment("messageClip.bDefault"), "off");
+    back();
+    open("clipTime");
+    EXPECT_EQ(segment("clipTime.bDefault"), "off");
+    EXPECT_EQ(chosen("bWind", 5), QList<int>{});
+    EXPECT_EQ(segment("bDecimal") + segment("bDMS") + segment("bDMD"), "offoffoff");
+    EXPECT_EQ(chosen("bDistance", 3), QList{1});
+    EXPECT_TRUE(text("latlontext").startsWith("eg. ")) << qPrintable(text("latlontext"));
+
+    tap("bDMS");
+    relaunch();
+    wait(2s);
+    open("clipTime");
+    EXPECT_EQ(chosen("bWind", 5), QList<int>{});
+    EXPECT_EQ(segment("bDMS"), "on");
+    tap("bWind2");
+    EXPECT_EQ(chosen("bWind", 5), QList{2});
 }
 
 TEST_F(FurtherPagesTest, AMapChoiceClosesTheDrawerOnAPhoneWhileItsSwitchesChooseNothing)
