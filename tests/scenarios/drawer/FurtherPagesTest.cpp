@@ -164,6 +164,17 @@ TEST_F(FurtherPagesTest, ACodeThatNoButtonStandsForLightsNoneAndIsKeptUntilAChoi
     EXPECT_EQ(chosen("bWind", 5), QList{2});
 }
 
+TEST_F(FurtherPagesTest, TheStoredSpeedLabelIsTheOneThatBothPagesShow)
+{
+    store("iscruisevesselspeed", "true");
+    start();
+    open("clipCruiseModeVesk");
+    EXPECT_EQ(segment("bInfo3"), "on");
+    open("clipVesselDisplayAdvanced");
+    EXPECT_EQ(segment("bInfo2"), "on");
+    EXPECT_TRUE(isVisible("bRemoveLabels"));
+}
+
 TEST_F(FurtherPagesTest, AMapChoiceClosesTheDrawerOnAPhoneWhileItsSwitchesChooseNothing)
 {
     open("clipMapDisplayVesk");
