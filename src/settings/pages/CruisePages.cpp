@@ -87,6 +87,7 @@ Page CruisePages::myPosition()
     return {
         .name = "clipMyPosition",
         .title = "MY POSITION",
+        .shortcut = "position",
         .scopes = {"position"},
         .render = [this](const View &page) { putMyPosition(page); },
         .switches = {{.control = "bAutoTracking",
@@ -120,6 +121,7 @@ Page CruisePages::cruiseMode()
     return {
         .name = "clipCruiseModeVesk",
         .title = "CRUISE MODE",
+        .shortcut = "cruise",
         .scopes = {"alerts"},
         .render = [this](const View &page) { putCruiseMode(page); },
         .taps = cruiseChoices(),

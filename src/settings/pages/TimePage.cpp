@@ -103,6 +103,7 @@ void defineTimePage(SettingsDrawer &drawer, UnitOptions &units, const KnownPosit
     drawer.define({
         .name = "clipTime",
         .title = "UNITS & TIME",
+        .shortcut = "time",
         .scopes = {"time"},
         .render =
             [&units, &positions](const View &page) {

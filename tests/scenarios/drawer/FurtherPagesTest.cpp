@@ -50,6 +50,23 @@ struct FurtherPagesTest : DrawerScenario {
     }
 };
 
+TEST_F(FurtherPagesTest, TheDrawerOpensOnThePageThatItsWordNamesAndStaysOpenForTheNext)
+{
+    const std::pair<QString, QString> words[] = {
+        {"map", "MAP OPTIONS"},      {"layers", "LAYERS OPTIONS"}, {"ports", "PORT OPTIONS"},
+        {"position", "MY POSITION"}, {"time", "UNITS & TIME"},     {"cruise", "CRUISE MODE"},
+        {"alerts", "ALERTS"},        {"ships", "SETTINGS"},        {"show", "SETTINGS"},
+    };
+    for (const auto &[word, heading] : words) {
+        app().settings.drawer.doOptions(word);
+        wait(600ms);
+        EXPECT_EQ(title(), heading) << qPrintable(word);
+    }
+    app().settings.drawer.doOptions();
+    wait(600ms);
+    EXPECT_EQ(title(), "");
+}
+
 TEST_F(FurtherPagesTest, TheWarningSwitchFollowsATapAndADragAndShowsTheWarningBeingGiven)
 {
     open("clipCruiseModeVesk");
