@@ -11,10 +11,11 @@ Control {
     height: 50
     flashOverhang: Theme.gap
 
+    // Without members to lead to, the whole row is its tick's button.
     Control {
         objectName: "bMore"
-        x: 11 - width / 2
-        width: Theme.reach
+        x: row.hasMembers ? 11 - width / 2 : 0
+        width: row.hasMembers ? Theme.reach : row.width
         height: row.height
         text: row.text
         Accessible.role: Accessible.CheckBox

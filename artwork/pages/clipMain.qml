@@ -31,6 +31,7 @@ Stack {
         MenuRow { objectName: "bSettingsTime"; text: "Units & time" }
         MenuRow { objectName: "bSettingsAlerts"; text: "Alerts" }
         MenuRow { objectName: "bSettingsFeedback"; text: "Feedback" }
+        MenuRow { objectName: "xxx" }
         Image { objectName: "bannerContainer"; width: parent.width; height: 50; fillMode: Image.PreserveAspectFit; cache: false }
     }
 }

@@ -18,6 +18,7 @@ PagesAssembly::PagesAssembly(CoreAssembly &core, UiAssembly &ui, ServicesAssembl
         {settings.drawer, core.measures, ui.layout, ui.theme, core.global, filters.looks.isshowshipnames})
     , cruisePages({core.store, settings.drawer, core.units, core.positions, sailing.devicePosition,
                    sailing.cruise, sailing.keepAwake, sailing.sendError, filters.looks, core.measures})
+    , looks_(filters.looks)
 {
     cruisePages.showGpsMarker = [&status = sailing.status] { status.refresh(); };
     defineLayerPages(settings.drawer, layers, filters.filter.isshowshipsgroup);
@@ -44,7 +45,7 @@ QVariantMap PagesAssembly::analyticsFields() const
         {"isestimated", cruisePages.isestimated},
         {"iscruisevesseldistance", cruisePages.iscruisevesseldistance},
         {"iscruisevesseldirection", cruisePages.iscruisevesseldirection},
-        {"iscruisevesselspeed", cruisePages.iscruisevesselspeed},
+        {"iscruisevesselspeed", looks_.iscruisevesselspeed},
     };
 }
 

@@ -25,6 +25,8 @@ struct PagesAssembly {
 
 private:
     QVariantMap analyticsFields() const;
+
+    const VesselLooks &looks_;
 };
 
 } // namespace pelorin

@@ -22,18 +22,28 @@ void forEachChoice(auto &units, auto visit)
 UnitOptions::UnitOptions(OptionStore &store)
 {
     forEachChoice(*this, [&]<typename Enum>(const QString &key, Enum &field, const QStringList &codes) {
-        OptionStore::Texts<Enum> texts;
-        for (const QString &code : codes)
-            texts.append({static_cast<Enum>(texts.size()), code});
-        store.keepEnum(key, field, field, texts);
+        const Enum whenMissing = field;
+        store.onLoad(key, [this, &field, codes, whenMissing](const QJsonValue &value) {
+            // A missing or empty code, or one of another kind, takes the default.
+            const QString code = value.toString();
+            const qsizetype index = codes.indexOf(code);
+            field = index < 0 ? whenMissing : static_cast<Enum>(index);
+            if (index < 0 && !code.isEmpty())
+                unlisted_.insert(&field, code);
+            else
+                unlisted_.remove(&field);
+        });
+        store.onSave(key, [this, &field, codes] {
+            return QJsonValue(unlisted_.value(&field, codes.value(static_cast<int>(field))));
+        });
     });
 }
 
 QVariantMap UnitOptions::codes() const
 {
     QVariantMap chosen;
-    forEachChoice(*this, [&](const QString &key, auto field, const QStringList &codes) {
-        chosen.insert(key, codes.at(static_cast<int>(field)));
+    forEachChoice(*this, [&](const QString &key, const auto &field, const QStringList &codes) {
+        chosen.insert(key, unlisted_.value(&field, codes.at(static_cast<int>(field))));
     });
     return chosen;
 }

@@ -74,7 +74,7 @@ void Prompts::defineTime()
     TapTable taps{{"bClose", use_.dialogs.closeLater()}};
     for (const auto &[button, timerep] : timeButtons) {
         const Action doSetTimeMessage = [this, timerep = timerep] {
-            use_.units.timerep = timerep;
+            use_.units.choose(&Units::timerep, timerep);
             use_.dialogs.doHideMessageClip();
         };
         taps.push_back({button, after(tapDelay, doSetTimeMessage)});
@@ -130,7 +130,7 @@ void Prompts::downloadPelorin()
 void Prompts::putTimeMessage()
 {
     for (const auto &[button, timerep] : timeButtons)
-        use_.dialogs[button].setOn(timerep == use_.units.timerep);
+        use_.dialogs[button].setOn(!use_.units.isUnlisted(&Units::timerep) && timerep == use_.units.timerep);
 }
 
 } // namespace pelorin

@@ -2,6 +2,7 @@
 
 #include "platform/IconProvider.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -86,6 +87,10 @@ Surface::Surface(QSize size)
 Surface::~Surface()
 {
     window_->removeEventFilter(this);
+    // A repeater only marks its rows for deletion. They must go with the window, and not at the end of the
+    // program, when the frame clock that their motions hold on to is gone.
+    window_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 View Surface::root() const

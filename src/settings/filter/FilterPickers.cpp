@@ -17,29 +17,34 @@ constexpr QLatin1String destinationPicker{"optionsDestination"};
 constexpr Millis renderLead = 10ms;
 constexpr Millis flagCloseDelay = tapDelay + renderLead;
 
-/// The navigational statuses by their AIS codes, and then the kinds of station that report none.
-QList<PickerRow> statusRows()
-{
-    return {
-        {"Underway", "0"},
-        {"At Anchor", "1"},
-        {"Not Under Command", "2"},
-        {"Restricted Manoeuvrability", "3"},
-        {"Constrained by Draught", "4"},
-        {"Moored", "5"},
-        {"Aground", "6"},
-        {"Engaged in Fishing", "7"},
-        {"Underway by Sail", "8"},
-        {"Towing Astern", "11"},
-        {"Pushing or Towing Alongside", "12"},
-        {"Distress Beacon Active", "14"},
-        {"Not Defined", "15"},
-        {"Base Station", "base"},
-        {"Rescue Aircraft", "aircraft"},
-        {"Aid to Navigation", "aton"},
-        {"Class B Station", "classb"},
-    };
-}
+struct StatusRow {
+    QLatin1String name;
+    QLatin1String code;
+};
+
+using namespace Qt::StringLiterals;
+
+/// The statuses that the filter offers, under the names and codes by which the service knows them. The
+/// kinds of station that report no status share the code "x".
+constexpr StatusRow statusRows[] = {
+    {"Underway using engine"_L1, "0"_L1},
+    {"At Anchor"_L1, "1"_L1},
+    {"Not Under Command"_L1, "2"_L1},
+    {"Restricted Manoeuvrability"_L1, "3"_L1},
+    {"Constrained by her Draught"_L1, "4"_L1},
+    {"Moored"_L1, "5"_L1},
+    {"Aground"_L1, "6"_L1},
+    {"Engaged in Fishing"_L1, "7"_L1},
+    {"Underway by Sail"_L1, "8"_L1},
+    {"Towing Astem"_L1, "14"_L1},
+    {"Pushing Ahead - Towing"_L1, "97"_L1},
+    {"Nav Aid -SART - MOB"_L1, "x"_L1},
+    {"Default"_L1, "x"_L1},
+    {"Base Station"_L1, "x"_L1},
+    {"Class B"_L1, "x"_L1},
+    {"SAR Aircraft"_L1, "x"_L1},
+    {"Aid to Navigation"_L1, "x"_L1},
+};
 
 Dialog pickerDialog(const QString &id, Action rebuild, TapTable taps)
 {
@@ -122,8 +127,11 @@ void FilterPickers::showDestinationOptions()
 
 void FilterPickers::showStatusList()
 {
+    QList<PickerRow> rows;
+    for (const auto &[name, code] : statusRows)
+        rows.append({name, code});
     use_.picker.setScrollListValue(
-        {.type = "status", .title = "Select vessel status", .rows = statusRows(), .current = use_.AF.status});
+        {.type = "status", .title = "Select vessel status", .rows = rows, .current = use_.AF.status});
 }
 
 void FilterPickers::showPorts(const QString &id)

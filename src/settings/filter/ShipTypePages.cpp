@@ -99,12 +99,15 @@ void ShipTypePages::switchSubType(const ShipGroup &group, int code, Millis offDe
     const auto later = [&](Millis delay, auto edit) {
         clock_.after(delay, this, std::bind_front(edit, &filter_, std::cref(group), code));
     };
-    if (!on)
+    if (!on) {
         later(offDelay, &VesselFilter::doAddSubTypeAndCheckGroup);
-    else if (filter_.isShown(group))
+    } else if (filter_.isShown(group)) {
         later(choiceDelay, &VesselFilter::doRemoveSubType);
-    else
+    } else {
+        // The group shows from now on; its other members go a moment later.
+        filter_.mapfilter.*group.flag = true;
         later(choiceDelay, &VesselFilter::doAddAllGroupButOne);
+    }
 }
 
 } // namespace pelorin

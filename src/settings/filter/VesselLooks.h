@@ -2,7 +2,8 @@
 
 namespace pelorin {
 
-/// How a map draws the vessels that the filter lets pass. None of it is stored.
+/// How a map draws the vessels that the filter lets pass. Only the speed label is stored, by the cruise page,
+/// which offers it too.
 struct VesselLooks {
     /// From 1 to 4; 0 while none is chosen.
     int vesselStyle = 0;

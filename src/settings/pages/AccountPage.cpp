@@ -47,7 +47,10 @@ TapSteps AccountPage::logIn()
 
 TapSteps AccountPage::copyEmail()
 {
-    return atOnce([this] { use_.clipboard.setText(use_.session.visibleUserEmail); })
+    return atOnce([this] {
+               if (const PageView *page = use_.drawer.shownPage())
+                   use_.clipboard.setText(page->view()["latext"].text());
+           })
            + after(tapDelay, [this] { use_.toast.showAndHideSimpleMessage("Email copied to clipboard"); });
 }
 
@@ -67,13 +70,15 @@ void AccountPage::putClipLogin(const View &page) const
     const WebSession &session = use_.session;
     const Line lines[]{
         {"ltext", session.user().loginfullname, "You are not logged in"},
-        {"latext", session.visibleUserEmail, ""},
         {"loginLogout_label", "LOGOUT", "LOGIN"},
         {"noaccount_label", "", "No account yet?"},
         {"register_label", "", "REGISTER"},
     };
     for (const Line &line : lines)
         page[line.name].setText(session.islogin() ? line.signedIn : line.signedOut);
+    // Signed in without an address to show, the line keeps the one that it had.
+    if (!session.islogin() || !session.visibleUserEmail.isEmpty())
+        page["latext"].setText(session.islogin() ? session.visibleUserEmail : QString());
     page["tversion"].setText(
         QStringList{build::appName, build::currentVersion, use_.identity.installid}.join(u' '));
     page.setOn(session.islogin());

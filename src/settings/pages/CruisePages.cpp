@@ -75,7 +75,7 @@ CruisePages::CruisePages(const Needs &needs)
 {
     use_.store.keep("iscruisevesseldistance", iscruisevesseldistance, true);
     use_.store.keep("iscruisevesseldirection", iscruisevesseldirection, false);
-    use_.store.keep("iscruisevesselspeed", iscruisevesselspeed, false);
+    use_.store.keep("iscruisevesselspeed", use_.looks.iscruisevesselspeed, false);
     use_.drawer.define(myPosition());
     use_.drawer.define(cruiseMode());
     use_.drawer.define(alerts());
@@ -87,6 +87,7 @@ Page CruisePages::myPosition()
     return {
         .name = "clipMyPosition",
         .title = "MY POSITION",
+        .shortcut = "position",
         .scopes = {"position"},
         .render = [this](const View &page) { putMyPosition(page); },
         .switches = {{.control = "bAutoTracking",
@@ -120,6 +121,7 @@ Page CruisePages::cruiseMode()
     return {
         .name = "clipCruiseModeVesk",
         .title = "CRUISE MODE",
+        .shortcut = "cruise",
         .scopes = {"alerts"},
         .render = [this](const View &page) { putCruiseMode(page); },
         .taps = cruiseChoices(),
@@ -199,8 +201,8 @@ void CruisePages::putCruiseMode(const View &page) const
         page[control.toString()].setOn(cruise.cruiseExtra == extra);
     for (const auto &[mode, control] : awakeModes)
         page[control.toString()].setOn(use_.keepAwake.veskawake() == mode);
-    const std::array<bool, 4> info{iscruisevesseldistance, iscruisevesseldirection, iscruisevesselspeed,
-                                   use_.looks.isshowshipnames};
+    const std::array<bool, 4> info{iscruisevesseldistance, iscruisevesseldirection,
+                                   use_.looks.iscruisevesselspeed, use_.looks.isshowshipnames};
     for (size_t i = 0; i < info.size(); ++i)
         page[QStringLiteral("bInfo%1").arg(i + 1)].setOn(info.at(i));
     putStatistics(page);

@@ -38,10 +38,9 @@ public:
     /// The radius of the area near the own position, whole nautical miles from 1 to 100.
     int distancenearme = 10;
     bool isestimated = false;
-    /// What the cruise panel tells of other vessels.
+    /// What the cruise panel tells of other vessels; their speed is one of the vessels' looks.
     bool iscruisevesseldistance = true;
     bool iscruisevesseldirection = false;
-    bool iscruisevesselspeed = false;
 
     /// Refreshes what the reporting panel tells of the position. A tablet shows it beside the drawer.
     std::function<void()> showGpsMarker = [] {};

@@ -88,6 +88,7 @@ Page layersVesk(const LayerFlags &flags, const bool &isshowshipsgroup)
     return {
         .name = "clipLayersVesk",
         .title = "LAYERS OPTIONS",
+        .shortcut = "layers",
         .scopes = {"layers"},
         .switches =
             {
@@ -126,7 +127,7 @@ void defineLayerPages(SettingsDrawer &drawer, const LayerFlags &flags, const boo
     drawer.define(inert("clipWindFree", "WEATHER", {"bWeather", "bAnimated"}));
     drawer.define(inert("clipWindFreeNoAd", "WEATHER", {"bWeather", "bAnimated"}));
     drawer.define(inert("clipNotificationsOptions", {}, {"bEnable", "bAutoAlerts"}));
-    drawer.define({.name = "clipPortsOptions", .title = "PORT OPTIONS"});
+    drawer.define({.name = "clipPortsOptions", .title = "PORT OPTIONS", .shortcut = "ports"});
     // Back leads to the weather page's opener, which does nothing.
     drawer.define({.name = "clipTropicalStorms", .parent = std::nullopt});
 }

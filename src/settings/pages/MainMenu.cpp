@@ -13,6 +13,7 @@ namespace pelorin {
 namespace {
 
 constexpr QLatin1String cannotChangeVessel{"cannotChangeVessel"};
+constexpr QLatin1String positionOptions{"positionOptions"};
 
 } // namespace
 
@@ -30,6 +31,12 @@ MainMenu::MainMenu(const Needs &needs)
     });
     use_.dialogs.define(
         {.id = cannotChangeVessel, .background = true, .taps = {{"bOK", use_.dialogs.closeLater()}}});
+    use_.dialogs.define({.id = positionOptions});
+}
+
+void MainMenu::doSettingsMyPositionNEW()
+{
+    use_.dialogs.showMessage(positionOptions);
 }
 
 /// The artwork decides which of the rows are shown.
@@ -64,6 +71,9 @@ TapTable MainMenu::rows()
         {"bSettingsWind"},
         {"bSettingsDensity"},
         {"bSettingsMyFleets"},
+        // A spare button, which only flashes, and the banner, which does nothing.
+        {"xxx"},
+        {.control = "bannerContainer", .flashes = false},
     };
 }
 

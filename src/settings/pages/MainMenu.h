@@ -33,6 +33,8 @@ public:
 
     void doHelp() { openHelp("/mobilehelp"); }
     void doHelpVesk() { openHelp("/pelorinhelp"); }
+    /// The own position's options in a dialog, in place of their page. Nothing leads there yet.
+    void doSettingsMyPositionNEW();
 
     /// Whether the vessel display filter hides anything, which marks its row.
     std::function<bool()> isFilterActive;

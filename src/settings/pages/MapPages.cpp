@@ -51,6 +51,7 @@ Page MapPages::vesk()
     Page page{
         .name = "clipMapDisplayVesk",
         .title = "MAP OPTIONS",
+        .shortcut = "map",
         .scopes = {"map"},
         .render =
             [this](const View &view) {

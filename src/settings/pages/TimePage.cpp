@@ -1,6 +1,7 @@
 #include "settings/pages/TimePage.h"
 
 #include "core/KnownPositions.h"
+#include "core/UnitOptions.h"
 #include "format/Coordinates.h"
 #include "format/Numbers.h"
 #include "settings/drawer/SettingsDrawer.h"
@@ -10,16 +11,17 @@ namespace {
 
 /// The buttons of one setting, in the order of its enumerators.
 struct ChoiceRow {
-    std::function<int(const Units &)> chosen;
-    std::function<void(Units &, int)> choose;
+    /// -1 for a stored code that no button stands for.
+    std::function<int(const UnitOptions &)> chosen;
+    std::function<void(UnitOptions &, int)> choose;
     QStringList buttons;
 };
 
 template <typename Enum>
 ChoiceRow row(Enum Units::*field, const QStringList &buttons)
 {
-    return {[field](const Units &units) { return int(units.*field); },
-            [field](Units &units, int index) { units.*field = Enum(index); }, buttons};
+    return {[field](const UnitOptions &units) { return units.isUnlisted(field) ? -1 : int(units.*field); },
+            [field](UnitOptions &units, int index) { units.choose(field, Enum(index)); }, buttons};
 }
 
 const std::vector<ChoiceRow> &unitRows()
@@ -46,7 +48,7 @@ const ChoiceRow &coordinateRow()
     return coordinates;
 }
 
-void putRow(const View &page, const ChoiceRow &choices, const Units &units)
+void putRow(const View &page, const ChoiceRow &choices, const UnitOptions &units)
 {
     for (qsizetype i = 0; i < choices.buttons.size(); ++i)
         page[choices.buttons.at(i)].setOn(i == choices.chosen(units));
@@ -75,7 +77,7 @@ QString example(const KnownPositions &positions, LatLonRep rep)
 }
 
 /// The time's choice waits for the flash and renders every page; the others act at once on this page.
-TapTable taps(SettingsDrawer &drawer, Units &units)
+TapTable taps(SettingsDrawer &drawer, UnitOptions &units)
 {
     TapTable table;
     const auto add = [&](const ChoiceRow &choices, bool isTime) {
@@ -96,11 +98,12 @@ TapTable taps(SettingsDrawer &drawer, Units &units)
 
 } // namespace
 
-void defineTimePage(SettingsDrawer &drawer, Units &units, const KnownPositions &positions)
+void defineTimePage(SettingsDrawer &drawer, UnitOptions &units, const KnownPositions &positions)
 {
     drawer.define({
         .name = "clipTime",
         .title = "UNITS & TIME",
+        .shortcut = "time",
         .scopes = {"time"},
         .render =
             [&units, &positions](const View &page) {

@@ -4,9 +4,9 @@ namespace pelorin {
 
 class KnownPositions;
 class SettingsDrawer;
-struct Units;
+class UnitOptions;
 
 /// Defines the page that chooses how times and coordinates are written and in which units.
-void defineTimePage(SettingsDrawer &drawer, Units &units, const KnownPositions &positions);
+void defineTimePage(SettingsDrawer &drawer, UnitOptions &units, const KnownPositions &positions);
 
 } // namespace pelorin

@@ -1,6 +1,6 @@
+#include "DrawerScenario.h"
+
 #include "app/AppMain.h"
-#include "drive/device/Hand.h"
-#include "support/Sailing.h"
 
 #include <QQuickItem>
 
@@ -8,8 +8,10 @@ namespace pelorin {
 namespace {
 
 /// The pages that no row of the menu leads to, opened as the driver opens them.
-struct FurtherPagesTest : Sailing {
-    void SetUp() override
+struct FurtherPagesTest : DrawerScenario {
+    void SetUp() override { start(); }
+
+    void start()
     {
         launch();
         wait(2s);
@@ -24,7 +26,6 @@ struct FurtherPagesTest : Sailing {
     }
 
     QString title() { return state("drawer").toString(); }
-    QRectF rect(const QString &path) { return hand().find(path).surfaceRect(); }
     const SendErrorWarning &sendError() { return app().sailing.sendError; }
 
     void swipe(const QString &path, double distance)
@@ -48,6 +49,23 @@ struct FurtherPagesTest : Sailing {
         wait(300ms);
     }
 };
+
+TEST_F(FurtherPagesTest, TheDrawerOpensOnThePageThatItsWordNamesAndStaysOpenForTheNext)
+{
+    const std::pair<QString, QString> words[] = {
+        {"map", "MAP OPTIONS"},      {"layers", "LAYERS OPTIONS"}, {"ports", "PORT OPTIONS"},
+        {"position", "MY POSITION"}, {"time", "UNITS & TIME"},     {"cruise", "CRUISE MODE"},
+        {"alerts", "ALERTS"},        {"ships", "SETTINGS"},        {"show", "SETTINGS"},
+    };
+    for (const auto &[word, heading] : words) {
+        app().settings.drawer.doOptions(word);
+        wait(600ms);
+        EXPECT_EQ(title(), heading) << qPrintable(word);
+    }
+    app().settings.drawer.doOptions();
+    wait(600ms);
+    EXPECT_EQ(title(), "");
+}
 
 TEST_F(FurtherPagesTest, TheWarningSwitchFollowsATapAndADragAndShowsTheWarningBeingGiven)
 {
@@ -135,6 +153,43 @@ TEST_F(FurtherPagesTest, TheTimeWaitsForTheFlashWhileTheUnitsActAtOnceAndAllAreK
     EXPECT_EQ(segment("bUTC"), "on");
     EXPECT_EQ(segment("bDMD"), "on");
     EXPECT_EQ(segment("bWind5"), "on");
+}
+
+TEST_F(FurtherPagesTest, ACodeThatNoButtonStandsForLightsNoneAndIsKeptUntilAChoice)
+{
+    store("unitWind", "furlongs");
+    store("latlonrep", "sexagesimal");
+    store("timerep", "GMT");
+    start();
+    run("open dialog time");
+    EXPECT_EQ(segment("messageClip.bDefault"), "off");
+    back();
+    open("clipTime");
+    EXPECT_EQ(segment("clipTime.bDefault"), "off");
+    EXPECT_EQ(chosen("bWind", 5), QList<int>{});
+    EXPECT_EQ(segment("bDecimal") + segment("bDMS") + segment("bDMD"), "offoffoff");
+    EXPECT_EQ(chosen("bDistance", 3), QList{1});
+    EXPECT_TRUE(text("latlontext").startsWith("eg. ")) << qPrintable(text("latlontext"));
+
+    tap("bDMS");
+    relaunch();
+    wait(2s);
+    open("clipTime");
+    EXPECT_EQ(chosen("bWind", 5), QList<int>{});
+    EXPECT_EQ(segment("bDMS"), "on");
+    tap("bWind2");
+    EXPECT_EQ(chosen("bWind", 5), QList{2});
+}
+
+TEST_F(FurtherPagesTest, TheStoredSpeedLabelIsTheOneThatBothPagesShow)
+{
+    store("iscruisevesselspeed", "true");
+    start();
+    open("clipCruiseModeVesk");
+    EXPECT_EQ(segment("bInfo3"), "on");
+    open("clipVesselDisplayAdvanced");
+    EXPECT_EQ(segment("bInfo2"), "on");
+    EXPECT_TRUE(isVisible("bRemoveLabels"));
 }
 
 TEST_F(FurtherPagesTest, AMapChoiceClosesTheDrawerOnAPhoneWhileItsSwitchesChooseNothing)

@@ -1,6 +1,9 @@
 #include "DrawerScenario.h"
 
+#include "app/AppMain.h"
+
 #include <QDir>
+#include <QQuickItem>
 #include <QRegularExpression>
 
 namespace pelorin {
@@ -90,6 +93,18 @@ TEST_F(AccountPageTest, FollowsALogoutAndALoginWhichBothCloseTheDrawer)
     EXPECT_EQ(text("loginLogout_label"), "LOGOUT");
 }
 
+TEST_F(AccountPageTest, KeepsTheAddressThatItShowsWhenTheSessionNamesNone)
+{
+    const QString email = standin::demoAccount().email;
+    launchReady();
+    openRow("bSettingsLogin");
+    app().account.session.visibleUserEmail.clear();
+    app().settings.drawer.putOptions();
+    EXPECT_EQ(text("latext"), email);
+    tap("bCopyEmail");
+    EXPECT_EQ(state("clipboard").toString(), email);
+}
+
 TEST_F(AccountPageTest, LeadsToTheTermsTheDeletionAndTheRegistration)
 {
     launchReady();
@@ -124,8 +139,28 @@ TEST_F(MainMenuTest, ShowsSevenRowsWithThePastVoyagesLastAndHidesTheRest)
          {"bSettingsMapDisplay", "bSettingsVesselDisplay", "bSettingsLayersOptions", "bSettingsPortsOptions",
           "bSettingsMyPosition", "bSettingsCruiseMode", "bSettingsCruiseModeVesk", "bSettingsWind",
           "bSettingsDensity", "bSettingsNotificationsOptions", "bSettingsMyFleets", "bSettingsTime",
-          "bSettingsAlerts", "bSettingsFeedback", "bannerContainer"})
+          "bSettingsAlerts", "bSettingsFeedback", "bannerContainer", "xxx"})
         EXPECT_FALSE(isVisible("clipMain." + QLatin1String(row))) << row;
+}
+
+TEST_F(MainMenuTest, TheSpareButtonOnlyFlashesAndThePositionDialogHasNoWayInButCode)
+{
+    launchReady();
+    openDrawer();
+    // Below the rows that the menu offers, where a tap can reach it.
+    QQuickItem *spare = hand().find("clipMain.xxx").item();
+    spare->setParentItem(hand().find("clipMain.bSettingsPastVoyages").item()->parentItem());
+    ASSERT_TRUE(hand().tap("clipMain.xxx"));
+    EXPECT_TRUE(isVisible("clipMain.xxx.tapclip"));
+    wait(500ms);
+    EXPECT_EQ(drawer(), "SETTINGS");
+    EXPECT_EQ(dialog(), "off");
+
+    app().settings.menu.doSettingsMyPositionNEW();
+    EXPECT_EQ(dialog(), "positionOptions");
+    back();
+    EXPECT_EQ(dialog(), "off");
+    EXPECT_EQ(drawer(), "SETTINGS");
 }
 
 TEST_F(MainMenuTest, RowsOpenTheirDialogsOverTheDrawer)

@@ -126,6 +126,30 @@ TEST_F(FilterPagesTest, SubTypesShowAndHideTheirGroupByTapAndByDrag)
     EXPECT_EQ(segment("bSettingsNavigation.tickClip"), "off");
 }
 
+TEST_F(FilterPagesTest, ASubTypeTapShowsItsHiddenGroupAtOnceAndTheOtherMembersGoAMomentLater)
+{
+    const VesselFilter &filter = app().filters.filter;
+    run("open page clipVesselDisplayPleasure");
+    ASSERT_FALSE(filter.mapfilter.ship9.has_value());
+    ASSERT_TRUE(hand().tap("bsub_56"));
+    EXPECT_EQ(filter.mapfilter.ship9, true);
+    EXPECT_TRUE(filter.AF.shipSubTypesList.isEmpty());
+    wait(100ms);
+    EXPECT_EQ(filter.AF.shipSubTypesList, (QList<int>{67, 42}));
+}
+
+TEST_F(FilterPagesTest, ARowWithoutMembersFlashesItsTickWhereverItIsTapped)
+{
+    run("open page clipVesselDisplayShipType");
+    for (const QString &row :
+         QStringList{"bSettingsHighSpeed", "bSettingsNavigation", "bSettingsUnspecified"}) {
+        const QRectF place = rect(row);
+        hand().tap(QPointF(place.right() - place.width() / 4, place.center().y()));
+        EXPECT_TRUE(isVisible(row + ".bMore.tapclip")) << qPrintable(row);
+    }
+    EXPECT_EQ(title(), "SHIP TYPE");
+}
+
 TEST_F(FilterPagesTest, ARangeLastsUntilTheResetOrTheNextLaunch)
 {
     const auto range = [&] {
@@ -257,6 +281,19 @@ TEST_F(FilterPagesTest, APickInTheStatusListOnlyClosesIt)
     tap("scrollListClip.clip2");
     EXPECT_EQ(state("picker"), "");
     EXPECT_EQ(text("statustext"), "(select status)");
+}
+
+TEST_F(FilterPagesTest, TheStatusListNamesTheStatusesAsTheServiceDoes)
+{
+    run("open page clipVesselDisplayCurrentStatus");
+    enter("bStatus");
+    const std::pair<int, QString> rows[] = {
+        {1, "Underway using engine"},   {5, "Constrained by her Draught"}, {10, "Towing Astem"},
+        {11, "Pushing Ahead - Towing"}, {12, "Nav Aid -SART - MOB"},       {17, "Aid to Navigation"},
+    };
+    for (const auto &[row, name] : rows)
+        EXPECT_EQ(text(QStringLiteral("scrollListClip.clip%1.line1").arg(row)), name) << row;
+    EXPECT_FALSE(accepts("view scrollListClip.clip18"));
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+import Pelorin
+
+// The own position's options, of which nothing is chosen here yet.
+NoticeDialog {
+    icon: "geo-alt-fill"
+    title: "My position"
+}
