@@ -180,6 +180,29 @@ TEST_F(DrawerTest, ADialogKeepsItFromBeingPulledOut)
     EXPECT_FALSE(isVisible("leftClip"));
 }
 
+TEST_F(DrawerTest, AThumbHeldInASliderDialogDoesNotDragIt)
+{
+    launchReady();
+    openDrawer();
+    tap("bSettingsPerformance");
+    const QString page = drawer();
+    for (const QString &dialog : QStringList{"alternativeSlider", "generalSlider"}) {
+        run("open dialog " + dialog);
+        const QRectF track = rect("messageClip.sliderback");
+        ASSERT_LT(track.left(), openEdge - 100) << "the track lies over the drawer";
+        const QPointF from(track.left() + 60, track.center().y());
+        hand().press(from);
+        hand().slide(from, from + QPointF(120, 0), 300ms);
+        hand().slide(from + QPointF(120, 0), from, 300ms);
+        EXPECT_EQ(edge(), openEdge) << qPrintable(dialog);
+        hand().release(from);
+        back();
+        wait(600ms);
+        EXPECT_EQ(drawer(), page) << qPrintable(dialog);
+        EXPECT_EQ(edge(), openEdge);
+    }
+}
+
 TEST_F(DrawerTest, ScrollsInsteadOfClosingAndShowsEachPageFromItsTop)
 {
     launchReady();
