@@ -219,6 +219,23 @@ TEST_F(DrawerTest, ScrollsInsteadOfClosingAndShowsEachPageFromItsTop)
     EXPECT_EQ(rect("clipPerformance").top(), top);
 }
 
+TEST_F(DrawerTest, TheWheelScrollsItUnlessADialogLiesOverIt)
+{
+    launchReady();
+    openDrawer();
+    run("resize 1920 1080");
+    const double top = rect("clipMain").top();
+    run("open dialog nogps");
+    run("wheel 700 900 0 -2");
+    EXPECT_EQ(rect("clipMain").top(), top);
+
+    back();
+    run("wheel 700 900 0 -2");
+    EXPECT_LT(rect("clipMain").top(), top);
+    EXPECT_EQ(edge(), openEdge);
+    EXPECT_EQ(drawer(), "SETTINGS");
+}
+
 TEST_F(DrawerTest, ATabletHasNoVeilAndNoFittedSize)
 {
     options.device.size = {800, 1280};
