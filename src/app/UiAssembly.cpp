@@ -45,6 +45,7 @@ void UiAssembly::governFrames(Surface &surface)
 {
     for (const auto touch : {&Surface::pressed, &Surface::released})
         QObject::connect(&surface, touch, &layout, [this] { governor.setFPSworking(); });
+    QObject::connect(&surface, &Surface::wheelScrolled, &layout, [this] { governor.setFPSworking(); });
     governor.holdWhile([this] { return router.ismousedown() || indicator.pos() != Loading::Off; });
 }
 

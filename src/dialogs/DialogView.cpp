@@ -113,8 +113,11 @@ bool DialogView::raiseBackground(const Dialog &dialog, bool fades)
     if (!dialog.background)
         return false;
     if (backdrop_.isBlurredBitmap()) {
-        if (backdrop_.isLeaving())
+        // One that was fading out is taken again: the screen behind may have changed since, its theme too.
+        if (backdrop_.isLeaving()) {
+            backdrop_.createBlurBackground(getBlurFactor(use_.measures.buttonsScale));
             backdrop_.fadeIn(false);
+        }
         return false;
     }
 

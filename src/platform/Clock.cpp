@@ -40,7 +40,7 @@ void Clock::cancel(Ticket ticket)
 }
 
 Timer::Timer(Clock &clock)
-    : clock_(clock)
+    : clock_(clock.handle_)
 {}
 
 Timer::~Timer()
@@ -51,7 +51,10 @@ Timer::~Timer()
 void Timer::start(Millis delay, Action action)
 {
     stop();
-    ticket_ = clock_.enqueue(clock_.sinceLaunch() + delay, [this, action = std::move(action)] {
+    Clock *clock = this->clock();
+    if (!clock)
+        return;
+    ticket_ = clock->enqueue(clock->sinceLaunch() + delay, [this, action = std::move(action)] {
         ticket_.reset();
         action();
     });
@@ -67,8 +70,15 @@ void Timer::startRepeating(Millis period, Action action)
 
 void Timer::stop()
 {
-    if (const auto ticket = std::exchange(ticket_, std::nullopt))
-        clock_.cancel(*ticket);
+    const auto ticket = std::exchange(ticket_, std::nullopt);
+    if (Clock *clock = this->clock(); clock && ticket)
+        clock->cancel(*ticket);
+}
+
+Clock *Timer::clock() const
+{
+    const auto handle = clock_.lock();
+    return handle ? *handle : nullptr;
 }
 
 } // namespace pelorin

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace pelorin {
@@ -50,11 +51,14 @@ private:
 
     std::map<Ticket, Action> queue_;
     quint64 issued_ = 0;
+    /// What the timers hold, so that they know when the clock has gone.
+    const std::shared_ptr<Clock *> handle_ = std::make_shared<Clock *>(this);
 };
 
 /// One pending action that can be replaced or cancelled, and that dies with the timer.
 ///
-/// The action may restart, stop or destroy its own timer.
+/// The action may restart, stop or destroy its own timer. A timer may outlive its clock: it is then
+/// inactive, and starting it does nothing.
 class Timer
 {
 public:
@@ -65,10 +69,12 @@ public:
     void start(Millis delay, Action action);
     void startRepeating(Millis period, Action action);
     void stop();
-    bool isActive() const { return ticket_.has_value(); }
+    bool isActive() const { return ticket_.has_value() && !clock_.expired(); }
 
 private:
-    Clock &clock_;
+    Clock *clock() const;
+
+    std::weak_ptr<Clock *> clock_;
     std::optional<Clock::Ticket> ticket_;
 };
 

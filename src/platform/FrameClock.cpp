@@ -57,7 +57,7 @@ void FrameClock::tick()
 }
 
 FrameLoop::FrameLoop(FrameClock &frames)
-    : frames_(frames)
+    : frames_(frames.handle_)
 {}
 
 FrameLoop::~FrameLoop()
@@ -67,15 +67,25 @@ FrameLoop::~FrameLoop()
 
 void FrameLoop::start(Action action)
 {
+    FrameClock *frames = this->frames();
+    if (!frames)
+        return;
     // Added before the old one goes, so that a restart does not put the next frame off.
-    if (const quint64 old = std::exchange(id_, frames_.add(std::move(action))))
-        frames_.remove(old);
+    if (const quint64 old = std::exchange(id_, frames->add(std::move(action))))
+        frames->remove(old);
 }
 
 void FrameLoop::stop()
 {
-    if (const quint64 id = std::exchange(id_, 0))
-        frames_.remove(id);
+    const quint64 id = std::exchange(id_, 0);
+    if (FrameClock *frames = this->frames(); frames && id)
+        frames->remove(id);
+}
+
+FrameClock *FrameLoop::frames() const
+{
+    const auto handle = frames_.lock();
+    return handle ? *handle : nullptr;
 }
 
 } // namespace pelorin

@@ -187,6 +187,11 @@ bool Surface::eventFilter(QObject *, QEvent *event)
         const auto &wheel = *static_cast<QWheelEvent *>(event);
         pointer_ = wheel.position();
         emit wheelTurned(pointer_, wheel.angleDelta().y() / wheelNotch);
+        // A touchpad tells its way in pixels, a wheel only its angle.
+        if (!wheel.pixelDelta().isNull())
+            emit wheelScrolled(pointer_, wheel.pixelDelta(), {});
+        else
+            emit wheelScrolled(pointer_, {}, QPointF(wheel.angleDelta()) / wheelNotch);
         return false;
     }
     case QEvent::KeyPress:

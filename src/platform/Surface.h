@@ -72,6 +72,9 @@ signals:
     void doubleClicked(QPointF point, Qt::KeyboardModifiers modifiers);
     /// \a notches is positive away from the user.
     void wheelTurned(QPointF point, double notches);
+    /// A wheel or a touchpad asks to scroll what lies under \a point: by \a pixels of the surface (a
+    /// touchpad), or by \a notches of a wheel. Positive values move the content down and to the right.
+    void wheelScrolled(QPointF point, QPointF pixels, QPointF notches);
     /// Comes before the focused text field sees the key.
     void keyPressed(pelorin::KeyPress &press);
     /// No listener consumed a press of Back.

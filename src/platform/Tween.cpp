@@ -14,15 +14,17 @@ struct Tween::Run {
 };
 
 Tween::Tween(FrameClock &frames)
-    : clock_(frames.clock())
-    , loop_(frames)
+    : loop_(frames)
 {}
 
 void Tween::start(const Motion &motion, std::function<void(double)> apply, Action done)
 {
+    const FrameClock *frames = loop_.frames();
+    if (!frames)
+        return;
     running_ = std::make_shared<bool>();
     const auto run = std::make_shared<const Run>(
-        Run{motion, clock_.sinceLaunch() + motion.delay, std::move(apply), std::move(done)});
+        Run{motion, frames->clock().sinceLaunch() + motion.delay, std::move(apply), std::move(done)});
     loop_.start([this, run] { step(run); });
 }
 
@@ -42,7 +44,7 @@ void Tween::stop()
 void Tween::step(const std::shared_ptr<const Run> &run)
 {
     const Motion &motion = run->motion;
-    const Millis elapsed = clock_.sinceLaunch() - run->begin;
+    const Millis elapsed = loop_.frames()->clock().sinceLaunch() - run->begin;
     if (elapsed < 0ms)
         return;
     if (elapsed < motion.duration) {

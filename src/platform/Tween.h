@@ -8,7 +8,8 @@ namespace pelorin {
 
 class View;
 
-/// Moves one value over time, a step a frame. Starting it again replaces the running motion.
+/// Moves one value over time, a step a frame. Starting it again replaces the running motion; once the
+/// frame clock has gone, starting it does nothing.
 class Tween
 {
 public:
@@ -35,7 +36,6 @@ private:
     struct Run;
     void step(const std::shared_ptr<const Run> &run);
 
-    Clock &clock_;
     FrameLoop loop_;
     std::shared_ptr<void> running_;
 };

@@ -74,6 +74,17 @@ TEST_F(Programs, TheDriverAnswersEachLineAndEndsAfterTheExitEvent)
     EXPECT_EQ(lines[2], R"({"ok":true})");
 }
 
+TEST_F(Programs, TheDriverEndsCleanlyDuringAFlash)
+{
+    // The flash plays on a row that the artwork repeats, which is deleted after the app's own objects.
+    const QString flash = "open page clipVesselDisplayFishing\ntap leftClip.bsub_902\nwait 100\n";
+    for (const QString &end : {QString(), QStringLiteral("event exit\n")}) {
+        ChildProcess driver(PELORIN_DRIVE, arguments, (flash + end).toUtf8());
+        EXPECT_EQ(driver.finish(), 0) << driver.errors().toStdString();
+        EXPECT_EQ(driver.output().count(QStringLiteral(R"("ok":true)")), end.isEmpty() ? 3 : 4);
+    }
+}
+
 /// Where the driver finds each view once its script has run, in surface pixels.
 QList<QPoint> centres(const QStringList &driverArguments, const QString &script)
 {

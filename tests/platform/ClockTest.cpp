@@ -88,5 +88,27 @@ TEST_F(ClockTest, TweenMayBeDestroyedByItsLastStep)
     EXPECT_EQ(trace, "");
 }
 
+TEST_F(ClockTest, TimersAndTweensMayOutliveTheirClocks)
+{
+    // As a flash does on a view that the artwork made, which may be deleted after the device.
+    auto clock =
+        std::make_unique<drive::VirtualClock>(QDateTime::fromString("2024-03-05T09:00:00Z", Qt::ISODate), 1);
+    auto frames = std::make_unique<FrameClock>(*clock);
+    Timer timer(*clock);
+    Tween tween(*frames);
+    timer.start(1s, note('t'));
+    tween.start(
+        {.duration = 1s}, [](double) {}, note('w'));
+    frames.reset();
+    clock.reset();
+
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_FALSE(tween.isActive());
+    timer.start(1s, note('t'));
+    tween.start({.duration = 1s}, [](double) {});
+    EXPECT_FALSE(timer.isActive() || tween.isActive());
+    EXPECT_EQ(trace, "");
+}
+
 } // namespace
 } // namespace pelorin

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 
 namespace pelorin {
 namespace {
@@ -16,6 +18,15 @@ struct DialogTest : SignInScenario {
     }
     double opacity(const QString &path) { return run("view " + path).value("opacity").toDouble(); }
     QPointF centre(const QString &path) { return hand().find(path).surfaceRect().center(); }
+    /// The blurred picture behind the dialogs.
+    QImage backdrop()
+    {
+        const QUrl source = hand().find("blurClipBitmapContainer").get("source").toUrl();
+        auto *published =
+            static_cast<QQuickImageProvider *>(device().surface.engine().imageProvider("published"));
+        QSize size;
+        return published->requestImage(source.path().mid(1), &size, {});
+    }
 };
 
 TEST_F(DialogTest, FadesInAfterItsBackdropAndClosesAfterTheFlash)
@@ -48,6 +59,30 @@ TEST_F(DialogTest, KeepsABackdropThatWasStillFadingOut)
     wait(900ms);
     EXPECT_TRUE(isVisible("blurClipBitmapContainer"));
     EXPECT_EQ(opacity("blurClipBitmapContainer"), 1);
+}
+
+TEST_F(DialogTest, ABackdropIsOfTheThemeInForce)
+{
+    launchWithoutBackdrop();
+    run("open theme night");
+    run("open dialog time");
+    const QImage night = backdrop();
+    ASSERT_FALSE(night.isNull());
+    back();
+    wait(1s);
+
+    run("open theme day");
+    run("open dialog update");
+    const QImage day = backdrop();
+    ASSERT_NE(day, night);
+    back();
+    run("open theme night");
+    run("open dialog time");
+    EXPECT_EQ(backdrop(), night) << "one fading out is taken again";
+
+    run("open theme day");
+    run("open dialog update");
+    EXPECT_EQ(backdrop(), day) << "one behind an open dialog is taken again";
 }
 
 TEST_F(DialogTest, IsModal)

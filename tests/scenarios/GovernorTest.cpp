@@ -32,6 +32,15 @@ TEST_F(GovernorTest, IdlesFiveSecondsAfterTheLastTouchAndThenRunsNoFrame)
     EXPECT_FALSE(device().frames.isTicking());
 }
 
+TEST_F(GovernorTest, AWheelWakesItAsATouchDoes)
+{
+    launchToMainScreen();
+    wait(6s);
+    ASSERT_EQ(rate(), 0.2);
+    run("wheel 540 1800 0 -1");
+    EXPECT_EQ(rate(), 60);
+}
+
 TEST_F(GovernorTest, StaysLowInTheBackgroundUntilATapShowsThatTheAppIsInFront)
 {
     launchToMainScreen();

@@ -94,5 +94,41 @@ TEST_F(TouchKitTest, APressWithinTheHoldAreaMovesNothingAndIsATap)
     EXPECT_EQ(dialog(), "setVesselName");
 }
 
+TEST_F(TouchKitTest, AWheelOrATouchpadMovesTheListUnderThePointerWithinItsEnds)
+{
+    launchToMainScreen();
+    run("open dialog getVeskUniqueID");
+    tap("bFlag");
+    ASSERT_EQ(picker(), "flag");
+    const QPointF over = rect("scrollListClip.listClip").center();
+    const QString at = QString("%1 %2 ").arg(over.x()).arg(over.y());
+    const auto top = [&] { return rect("scrollListClip.listClipInside").top(); };
+    const double start = top();
+    const double range =
+        rect("scrollListClip.listClipInside").height() - rect("scrollListClip.listClip").height();
+    ASSERT_GT(range, 1000);
+
+    for (int step = 0; step < 10; ++step)
+        run("wheel " + at + "0 -1");
+    const double wheeled = start - top();
+    EXPECT_GT(wheeled, 200);
+    EXPECT_EQ(opacity("scrollListClip.positionBar"), 1);
+    run("touchpad " + at + "0 40");
+    EXPECT_NEAR(start - top(), wheeled - 40, 1);
+    wait(2s);
+    EXPECT_EQ(opacity("scrollListClip.positionBar"), 0) << "the bar fades as after a throw";
+
+    run("wheel " + at + "0 -1000");
+    EXPECT_DOUBLE_EQ(start - top(), range);
+    run("wheel " + at + "0 -1");
+    EXPECT_DOUBLE_EQ(start - top(), range) << "at its end the list stays there";
+    run("wheel " + at + "0 1000");
+    EXPECT_DOUBLE_EQ(top(), start);
+
+    run("wheel 5 5 0 -3");
+    EXPECT_DOUBLE_EQ(top(), start) << "nothing moves that is not under the pointer";
+    EXPECT_EQ(picker(), "flag");
+}
+
 } // namespace
 } // namespace pelorin

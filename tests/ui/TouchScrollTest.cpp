@@ -117,6 +117,26 @@ TEST_F(TouchScrollTest, SnapsToTheNearestStepOrOnInTheDirectionOfTravel)
     EXPECT_EQ(scroll->offset(), 120);
 }
 
+TEST_F(TouchScrollTest, AWheelMovesByWholeStepsAndOnlyWhatTakesIt)
+{
+    int locks = 0;
+    QObject::connect(&scroller({.scrollStep = 40}), &TouchScroll::stepLocked, [&] { ++locks; });
+    hand.turnWheel(start, -2);
+    EXPECT_EQ(scroll->offset(), 80);
+    // Two pixels of the surface are a unit here: 15 and 15 units make no step yet, a third does.
+    for (const double expected : {80.0, 80.0, 120.0}) {
+        hand.swipeTouchpad(start, {0, -30});
+        EXPECT_EQ(scroll->offset(), expected);
+    }
+    EXPECT_EQ(locks, 2);
+
+    hand.turnWheel(start, 100);
+    EXPECT_EQ(scroll->offset(), 0);
+    scroller({.accepts = [] { return false; }});
+    hand.turnWheel(start, -2);
+    EXPECT_EQ(scroll->offset(), 0);
+}
+
 TEST_F(TouchScrollTest, OwnerCanRefuseAPressOrPauseADrag)
 {
     scroller({.accepts = [] { return false; }});

@@ -20,6 +20,18 @@ void drag(Call &call)
     call.session.hand.drag(from, to, Millis(call.arguments.count()));
 }
 
+void wheel(Call &call)
+{
+    const QPointF point = call.arguments.point();
+    call.session.hand.turnWheel(point, call.arguments.point());
+}
+
+void touchpad(Call &call)
+{
+    const QPointF point = call.arguments.point();
+    call.session.hand.swipeTouchpad(point, call.arguments.point());
+}
+
 void type(Call &call)
 {
     if (!call.session.hand.type(call.arguments.rest()))
@@ -57,6 +69,8 @@ std::vector<Command> userCommands()
         {"wait", [](Call &call) { call.device.wait(Millis(call.arguments.count())); }},
         {"tap", tap},
         {"drag", drag},
+        {"wheel", wheel},
+        {"touchpad", touchpad},
         {"type", type},
         {"key back", [](Call &call) { call.session.hand.pressKey(Qt::Key_Back); }},
         {"key enter", [](Call &call) { call.session.hand.pressKey(Qt::Key_Return); }},

@@ -105,13 +105,15 @@ bool DrawerDrags::isAtLeftEdge(QPointF point) const
            && units(use_.router.distanceMoved()) < edgeZone && !use_.router.isCovered(TapLayer::Drawer);
 }
 
+/// The drawer is still sliding open while it has no scroller; a switch is not dragged then.
 void DrawerDrags::startSwitchDrag()
 {
     const DrawerPanel &panel = use_.drawer.panel();
-    if (!panel.acceptsPresses() || panel.leftmenuScroll()->scrollspeed() != 0)
+    TouchScroll *scroller = panel.leftmenuScroll();
+    if (!scroller || !panel.acceptsPresses() || scroller->scrollspeed() != 0)
         return;
     swipeButtonClip_ = isonbuttonClip_;
-    panel.leftmenuScroll()->setPauseAll(true);
+    scroller->setPauseAll(true);
 }
 
 void DrawerDrags::release()

@@ -113,6 +113,14 @@ void SliderDialogs::openAlternative(const QString &id, const QString &type, cons
         use_.dialogs.showMessage(id);
 }
 
+/// While its thumb is held, the drawer behind the dialog is neither dragged nor stepped back.
+template <typename Kind>
+Kind &SliderDialogs::held(Kind &slider)
+{
+    use_.drawer.panel().yieldTo(slider);
+    return slider;
+}
+
 /// Each release is applied at once, and the pages behind show it; there is nothing to cancel.
 void SliderDialogs::listen(Slider &slider, const std::function<void()> &move,
                            const std::function<void()> &set)
@@ -135,7 +143,7 @@ void SliderDialogs::fixAlternativeSlider()
     settings.issliderbar = !isAge;
     settings.accepts = [this] { return use_.dialogs.acceptsPresses(); };
     auto &slider =
-        use_.dialogs.keep<SingleSlider>(use_.surface, use_.frames, use_.dialogs[sliderName], settings);
+        held(use_.dialogs.keep<SingleSlider>(use_.surface, use_.frames, use_.dialogs[sliderName], settings));
     int &field = isAge ? use_.filter.AF.lastPosition : use_.looks.projectiontime;
     slider.putButton(field);
     showValue(field);
@@ -164,7 +172,7 @@ void SliderDialogs::fixAlternativeSlider2()
     Slider::Settings settings = settingsOf(range);
     settings.accepts = [this] { return use_.dialogs.acceptsPresses(); };
     auto &slider =
-        use_.dialogs.keep<RangeSlider>(use_.surface, use_.frames, use_.dialogs[sliderName], settings);
+        held(use_.dialogs.keep<RangeSlider>(use_.surface, use_.frames, use_.dialogs[sliderName], settings));
     AdvancedFilter &AF = use_.filter.AF;
     slider.putButton1(AF.*range.min);
     slider.putButton2(AF.*range.max);
@@ -192,11 +200,11 @@ void SliderDialogs::fixGeneralSlider(const QString &id)
     };
     const View view = use_.dialogs[generalName];
     if (id == "generalSlider2") {
-        use_.dialogs.keep<RangeSlider>(use_.surface, use_.frames, view, settings);
+        held(use_.dialogs.keep<RangeSlider>(use_.surface, use_.frames, view, settings));
     } else if (id == "genericCircularSlider") {
-        use_.dialogs.keep<CircularSlider>(use_.surface, use_.frames, view, settings);
+        held(use_.dialogs.keep<CircularSlider>(use_.surface, use_.frames, view, settings));
     } else {
-        auto &slider = use_.dialogs.keep<SingleSlider>(use_.surface, use_.frames, view, settings);
+        auto &slider = held(use_.dialogs.keep<SingleSlider>(use_.surface, use_.frames, view, settings));
         const bool isNearMe = object.value("category") == "near_me";
         QObject::connect(&slider, &Slider::move, &slider, [this, &slider, isNearMe] {
             if (isNearMe && slider.slidervalue() > 0)

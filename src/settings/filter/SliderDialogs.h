@@ -59,6 +59,8 @@ private:
     void fixAlternativeSlider2();
     void fixGeneralSlider(const QString &id);
     void showValue(int value);
+    template <typename Kind>
+    Kind &held(Kind &slider);
     void listen(Slider &slider, const std::function<void()> &move, const std::function<void()> &set);
 
     Needs use_;

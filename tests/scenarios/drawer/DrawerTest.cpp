@@ -180,6 +180,29 @@ TEST_F(DrawerTest, ADialogKeepsItFromBeingPulledOut)
     EXPECT_FALSE(isVisible("leftClip"));
 }
 
+TEST_F(DrawerTest, AThumbHeldInASliderDialogDoesNotDragIt)
+{
+    launchReady();
+    openDrawer();
+    tap("bSettingsPerformance");
+    const QString page = drawer();
+    for (const QString &dialog : QStringList{"alternativeSlider", "generalSlider"}) {
+        run("open dialog " + dialog);
+        const QRectF track = rect("messageClip.sliderback");
+        ASSERT_LT(track.left(), openEdge - 100) << "the track lies over the drawer";
+        const QPointF from(track.left() + 60, track.center().y());
+        hand().press(from);
+        hand().slide(from, from + QPointF(120, 0), 300ms);
+        hand().slide(from + QPointF(120, 0), from, 300ms);
+        EXPECT_EQ(edge(), openEdge) << qPrintable(dialog);
+        hand().release(from);
+        back();
+        wait(600ms);
+        EXPECT_EQ(drawer(), page) << qPrintable(dialog);
+        EXPECT_EQ(edge(), openEdge);
+    }
+}
+
 TEST_F(DrawerTest, ScrollsInsteadOfClosingAndShowsEachPageFromItsTop)
 {
     launchReady();
@@ -194,6 +217,23 @@ TEST_F(DrawerTest, ScrollsInsteadOfClosingAndShowsEachPageFromItsTop)
 
     tap("bSettingsPerformance");
     EXPECT_EQ(rect("clipPerformance").top(), top);
+}
+
+TEST_F(DrawerTest, TheWheelScrollsItUnlessADialogLiesOverIt)
+{
+    launchReady();
+    openDrawer();
+    run("resize 1920 1080");
+    const double top = rect("clipMain").top();
+    run("open dialog nogps");
+    run("wheel 700 900 0 -2");
+    EXPECT_EQ(rect("clipMain").top(), top);
+
+    back();
+    run("wheel 700 900 0 -2");
+    EXPECT_LT(rect("clipMain").top(), top);
+    EXPECT_EQ(edge(), openEdge);
+    EXPECT_EQ(drawer(), "SETTINGS");
 }
 
 TEST_F(DrawerTest, ATabletHasNoVeilAndNoFittedSize)

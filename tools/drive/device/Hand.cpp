@@ -84,8 +84,23 @@ void Hand::doubleClick(QPointF point, Qt::KeyboardModifiers modifiers)
 
 void Hand::turnWheel(QPointF point, int notches)
 {
-    QWheelEvent event(point, point, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    turnWheel(point, QPointF(0, notches));
+}
+
+void Hand::turnWheel(QPointF point, QPointF notches)
+{
+    sendWheel(point, {}, (notches * QWheelEvent::DefaultDeltasPerStep).toPoint());
+}
+
+void Hand::swipeTouchpad(QPointF point, QPointF pixels)
+{
+    // A touchpad tells the angle too, as if it were a wheel.
+    sendWheel(point, pixels.toPoint(), pixels.toPoint());
+}
+
+void Hand::sendWheel(QPointF point, QPoint pixels, QPoint angle)
+{
+    QWheelEvent event(point, point, pixels, angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&device_.surface.window(), &event);
     device_.settle();
 }

@@ -20,6 +20,10 @@ public:
     void drag(QPointF from, QPointF to, Millis time);
     void doubleClick(QPointF point, Qt::KeyboardModifiers modifiers = {});
     void turnWheel(QPointF point, int notches);
+    /// A wheel turned by \a notches, which may be parts of one; positive y away from the user.
+    void turnWheel(QPointF point, QPointF notches);
+    /// Two fingers on a touchpad, by \a pixels; positive y moves the content down.
+    void swipeTouchpad(QPointF point, QPointF pixels);
 
     /// Pauses, as a user does between two taps, and then taps the point.
     void tap(QPointF point);
@@ -38,6 +42,7 @@ private:
     void sendMouse(QEvent::Type type, QPointF point, Qt::KeyboardModifiers modifiers = {});
     void sendKey(int key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {});
     void touch(QPointF point);
+    void sendWheel(QPointF point, QPoint pixels, QPoint angle);
     void scrollIntoWindow(const View &view);
 
     ScriptedDevice &device_;

@@ -15,6 +15,8 @@ constexpr Millis shortestThrow = 300ms;
 constexpr Millis longestThrow = 3s;
 constexpr Millis reboundTime = 310ms;
 constexpr Millis snapTime = 300ms;
+/// About three lines of text, as the lists of a desktop move.
+constexpr double wheelNotch = 48;
 
 /// The nearest step for a slow or close arrival, else the next one in the direction of travel.
 double snapTarget(double position, double velocity, double step)
@@ -50,6 +52,7 @@ TouchScroll::TouchScroll(Surface &surface, FrameClock &frames, View window, View
 
     connect(&surface, &Surface::pressed, this, &TouchScroll::press);
     connect(&surface, &Surface::released, this, &TouchScroll::release);
+    connect(&surface, &Surface::wheelScrolled, this, &TouchScroll::wheel);
     for (const View &view : {window_, content_}) {
         if (view)
             connect(view.item(), &QQuickItem::heightChanged, this, &TouchScroll::keepInRange);
@@ -91,11 +94,15 @@ QPointF TouchScroll::touchPoint() const
     return window_.fromSurface(surface_.pointer()) / settings_.dpiScaleMultiplier;
 }
 
+bool TouchScroll::takes(QPointF point) const
+{
+    return !pauseAll_ && settings_.isTouchScroll && window_.isHit(point)
+           && (!settings_.accepts || settings_.accepts());
+}
+
 void TouchScroll::press(QPointF point)
 {
-    if (pauseAll_ || !settings_.isTouchScroll || !window_.isHit(point))
-        return;
-    if (settings_.accepts && !settings_.accepts())
+    if (!takes(point))
         return;
 
     // A motion that is caught here is made up for at the release, or it would stop between two steps.
@@ -106,6 +113,33 @@ void TouchScroll::press(QPointF point)
         axis->grab(press_->point);
     moveStep_.start([this] { move(); });
     emit pressed();
+}
+
+void TouchScroll::wheel(QPointF point, QPointF pixels, QPointF notches)
+{
+    if (press_ || !takes(point))
+        return;
+    const QPointF pixelWay = window_.fromSurface(pixels) - window_.fromSurface({});
+    const double step = settings_.scrollStep.value_or(wheelNotch);
+    const QPointF way = pixelWay / settings_.dpiScaleMultiplier + notches * step;
+    stopVantu();
+    if (settings_.scrollStep && axes_ == QList{&vertical_})
+        return wheelBySteps(vertical_.along(way), step);
+    for (const ScrollAxis *axis : std::as_const(axes_))
+        axis->setPosition(axis->bounded(axis->position() + axis->along(way)));
+    updateVantu();
+}
+
+void TouchScroll::wheelBySteps(double way, double step)
+{
+    wheelWay_ += way;
+    const double steps = std::trunc(wheelWay_ / step);
+    wheelWay_ -= steps * step;
+    const double from = vertical_.position();
+    vertical_.setPosition(vertical_.bounded(roundHalfUp(from / step) * step + steps * step));
+    updateVantu();
+    if (vertical_.position() != from)
+        emit stepLocked();
 }
 
 void TouchScroll::move()

@@ -31,6 +31,9 @@ struct TouchScrollSettings {
 ///
 /// The content is a child of the window and starts at its top. Both sizes are the artwork's and may
 /// change at any time; lengths are in the window's units. The scroller listens while it lives.
+///
+/// A mouse wheel or a touchpad over the window moves the content too, within its ends, when a press there
+/// would be the scroller's; a scroller with a step moves by whole steps.
 class TouchScroll : public QObject
 {
     Q_OBJECT
@@ -97,6 +100,9 @@ private:
 
     QPointF touchPoint() const;
     void press(QPointF point);
+    bool takes(QPointF point) const;
+    void wheel(QPointF point, QPointF pixels, QPointF notches);
+    void wheelBySteps(double way, double step);
     void move();
     void followFinger();
     void release();
@@ -125,6 +131,8 @@ private:
     double pull_ = 0;
     double scrollspeed_ = 0;
     double scrollspeedDirection_ = 0;
+    /// A touchpad's way that has not yet made a whole step.
+    double wheelWay_ = 0;
 };
 
 } // namespace pelorin
