@@ -32,7 +32,12 @@ void ScreenReadOuts::setMode(ReadOut mode)
 
 void ScreenReadOuts::checkAndPlaceDebugText()
 {
-    if (const QStringList text = lines(); use_.log.debugMode == DebugMode::ReadOut && !text.isEmpty())
+    if (use_.log.debugMode != DebugMode::ReadOut)
+        return;
+    // The static-map mode has no text of its own, but still brings the field back into view.
+    if (mode_ == ReadOut::StaticMapLoads)
+        use_.log.showLogText();
+    if (const QStringList text = lines(); !text.isEmpty())
         use_.log.replaceText(text.join(u'\n'));
 }
 

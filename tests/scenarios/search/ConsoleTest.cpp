@@ -118,6 +118,19 @@ TEST_F(Console, AReadOutModeKeepsTheLinesButTakesNoMore)
     EXPECT_EQ(log(), "");
 }
 
+TEST_F(Console, OnlyTheStaticMapReadOutBringsTheHiddenFieldBack)
+{
+    for (const auto &[command, isShown] :
+         {std::pair<QString, bool>{"#quzelvoxirmatqulezo", true}, {"#qv4zix7ro", false}}) {
+        search(command);
+        search("#v8q");
+        ASSERT_FALSE(isVisible("testtext"));
+        app().services.log.debugMode = DebugMode::ReadOut;
+        app().diagnostics.readOuts.checkAndPlaceDebugText();
+        EXPECT_EQ(isVisible("testtext"), isShown) << qPrintable(command);
+    }
+}
+
 TEST_F(Console, CommandsWithAnArgumentReadIt)
 {
     const std::pair<QString, int> heights[] = {
