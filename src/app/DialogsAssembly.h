@@ -4,6 +4,7 @@
 #include "dialogs/DialogView.h"
 #include "dialogs/KeyRouter.h"
 #include "dialogs/LineEditor.h"
+#include "dialogs/NoteEditor.h"
 #include "dialogs/Prompts.h"
 #include "dialogs/SearchList.h"
 
@@ -20,6 +21,7 @@ struct DialogsAssembly {
     DialogView view;
     KeyRouter keys;
     LineEditor lineEditor;
+    NoteEditor noteEditor;
     SearchList searchList;
     DatePicker datePicker;
     Prompts prompts;

@@ -145,6 +145,24 @@ TEST_F(DialogTest, StillAnswersAfterARotationAndItsChoiceIsKept)
     EXPECT_EQ(segment("bUTC"), "on");
 }
 
+TEST_F(DialogTest, TheNoteFieldShowsOnlyInTheNoteDialogsAndHoldsFiveHundredCharacters)
+{
+    launchWithoutBackdrop();
+    for (const QString &id : {QStringLiteral("addNote"), QStringLiteral("editNote")}) {
+        run("open dialog " + id);
+        wait(1s);
+        ASSERT_TRUE(isVisible("messageClip.addNote.stAddNote")) << id.toStdString();
+        tap("stAddNote");
+        type("Mooring lines");
+        run("key enter");
+        EXPECT_EQ(text("stAddNote"), "Mooring lines\n") << "Enter begins a new line";
+        type(QString(600, u'a'));
+        EXPECT_EQ(text("stAddNote").size(), 500);
+        back();
+        EXPECT_FALSE(isVisible("stAddNote"));
+    }
+}
+
 TEST_F(DialogTest, PromptsCloseOrLeadToTheirAddresses)
 {
     QJsonObject settings = service.settings();
