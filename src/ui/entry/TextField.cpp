@@ -127,6 +127,8 @@ void TextField::handleKey(const KeyPress &press)
 {
     if (press.key != Key::Enter || kind_.isMultiLine || !hasFocus())
         return;
+    if (kind_.keepsFocusWithText && !text_.isEmpty())
+        return;
     surface_.clearFocus();
     emit entered();
 }
