@@ -2,6 +2,7 @@
 
 #include "dialogs/DatePicker.h"
 #include "dialogs/DialogView.h"
+#include "dialogs/FleetLists.h"
 #include "dialogs/KeyRouter.h"
 #include "dialogs/LineEditor.h"
 #include "dialogs/NoteEditor.h"
@@ -22,6 +23,7 @@ struct DialogsAssembly {
     KeyRouter keys;
     LineEditor lineEditor;
     NoteEditor noteEditor;
+    FleetLists fleetLists;
     SearchList searchList;
     DatePicker datePicker;
     Prompts prompts;

@@ -1,3 +1,4 @@
+#include "app/AppMain.h"
 #include "drive/device/Hand.h"
 #include "drive/device/ScriptedDevice.h"
 #include "support/SignIn.h"
@@ -161,6 +162,25 @@ TEST_F(DialogTest, TheNoteFieldShowsOnlyInTheNoteDialogsAndHoldsFiveHundredChara
         back();
         EXPECT_FALSE(isVisible("stAddNote"));
     }
+}
+
+TEST_F(DialogTest, TheMenuOfAFleetHoldsEachActionOnce)
+{
+    launchWithoutBackdrop();
+    FleetLists &fleets = app().dialogs.fleetLists;
+    run("open dialog fleets2");
+    fleets.makeFleetSubmenu();
+    fleets.makeFleetSubmenu();
+    QStringList titles, values;
+    for (const FleetLists::SubmenuEntry &entry : fleets.fleetsSubmenuList) {
+        titles << text("menuClip." + entry.row.name() + ".subtext");
+        values << entry.value;
+    }
+    EXPECT_EQ(titles, (QStringList{"MARK AS DEFAULT", "RENAME", "ADD NOTIFICATION", "DELETE"}));
+    EXPECT_EQ(values, (QStringList{"markasdefault", "rename", "addnotification", "delete"}));
+    EXPECT_FALSE(isVisible("menuClip.clip5"));
+    EXPECT_EQ(hand().find("menuClip.clip4").y(), 120);
+    EXPECT_EQ(hand().find("menuClip.backClip").height(), 175);
 }
 
 TEST_F(DialogTest, PromptsCloseOrLeadToTheirAddresses)
