@@ -5,14 +5,17 @@ import Pelorin
 ListRow {
     id: row
 
-    readonly property string ink: selected ? "light" : "text"
+    property string look: "whole" // how it shows its selection: "whole", "marked" or "backed"
+    readonly property bool whole: look === "whole"
+    readonly property bool marked: selected && look !== "backed"
+    readonly property string ink: selected && whole ? "light" : "text"
 
     height: 40
     Accessible.name: `${name.text}, ${detail.text}`
 
-    Box { objectName: "selectedClip"; anchors.fill: parent; visible: row.selected; color: Theme.action }
-    Icon { objectName: "selectedBullet"; x: Theme.gutter; y: 12; visible: row.selected; name: "check-circle-fill"; size: 16; color: Theme.light }
-    Icon { x: Theme.gutter; y: 12; visible: !row.selected; name: "circle"; size: 16; color: Theme.faint }
+    Box { objectName: "selectedClip"; anchors.fill: parent; visible: row.selected; color: row.whole ? Theme.action : Theme.actionTint }
+    Icon { objectName: "selectedBullet"; x: Theme.gutter; y: 12; visible: row.marked; name: "check-circle-fill"; size: 16; color: row.whole ? Theme.light : Theme.action }
+    Icon { x: Theme.gutter; y: 12; visible: !row.marked; name: "circle"; size: 16; color: Theme.faint }
     Label {
         id: name
         objectName: "line1"
@@ -31,6 +34,6 @@ ListRow {
         width: Math.min(implicitWidth, row.width * 0.35)
         height: row.height
         size: 13
-        tone: row.selected ? "light" : "muted"
+        tone: row.selected && row.whole ? "light" : "muted"
     }
 }

@@ -26,17 +26,6 @@ AccountServices::AccountServices(const Needs &needs)
     , retry_(needs.clock)
 {}
 
-void AccountServices::assumePlan(const QString &plan)
-{
-    const BuildSettings &names = use_.settings;
-    if (plan != names.professionalPlan && plan != names.satellitePlan
-        && plan != names.satelliteProfessionalPlan)
-        return;
-    flags_.service_nautical = true;
-    flags_.service_voyage_forecasts = true;
-    flags_.service_weather_extended = true;
-}
-
 void AccountServices::checkServicesAfresh()
 {
     checkservicescount_ = 0;

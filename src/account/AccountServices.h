@@ -41,8 +41,6 @@ public:
     const Flags &flags() const { return flags_; }
     bool isServicesLoaded() const { return isServicesLoaded_; }
 
-    /// Switches on what \a plan is known to include, until the service answers.
-    void assumePlan(const QString &plan);
     /// Sends the request, with the whole schedule of retries before it.
     void checkServicesAfresh();
     /// Also drops the request and its retries: they belong to the session that has ended.

@@ -165,7 +165,6 @@ void WebSession::loginUser(const QJsonValue &reply)
     use_.analytics.live.setUserPropertiesFirebase(islogin_);
     use_.analytics.sendLoginDataAnalytics();
     closeLoginForms();
-    use_.services.assumePlan(user_.loginaccount);
     emit optionsChanged();
     emit drawerCloseDue();
     emit loggedIn();

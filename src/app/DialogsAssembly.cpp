@@ -11,6 +11,8 @@ DialogsAssembly::DialogsAssembly(const Platform &platform, CoreAssembly &core, U
             ui.router, ui.taps})
     , keys({platform.surface, ui.governor, ui.picker, view})
     , lineEditor(platform.surface, platform.clock)
+    , noteEditor(platform.surface, platform.clock, view)
+    , fleetLists(platform.surface, view)
     , searchList(platform.surface, platform.clock, view)
     , datePicker(platform.surface, platform.frames, view)
     , prompts({platform.settings, platform.browser, core.store, core.units, view})

@@ -2,8 +2,10 @@
 
 #include "dialogs/DatePicker.h"
 #include "dialogs/DialogView.h"
+#include "dialogs/FleetLists.h"
 #include "dialogs/KeyRouter.h"
 #include "dialogs/LineEditor.h"
+#include "dialogs/NoteEditor.h"
 #include "dialogs/Prompts.h"
 #include "dialogs/SearchList.h"
 
@@ -20,6 +22,8 @@ struct DialogsAssembly {
     DialogView view;
     KeyRouter keys;
     LineEditor lineEditor;
+    NoteEditor noteEditor;
+    FleetLists fleetLists;
     SearchList searchList;
     DatePicker datePicker;
     Prompts prompts;

@@ -34,6 +34,8 @@ QVariantMap coreSettings(const CoreAssembly &core)
     QVariantMap fields = core.units.codes();
     fields.insert("isAnonymized", core.global.isAnonymized);
     fields.insert("issmoothanimations", core.performance.issmoothanimations());
+    if (core.performance.distantDisplay)
+        fields.insert("distantDisplay", "vessels");
     return fields;
 }
 

@@ -19,7 +19,7 @@ SignUpAssembly::SignUpAssembly(const Platform &platform, CoreAssembly &core, UiA
                  choices})
     , registration({core.login, dialogs.view, account.captcha, account.session, account.loginDialog, choices,
                     emailForm})
-    , google({platform.clock, platform.http, platform.google, core.login, ui.toast, dialogs.view,
+    , google({platform.clock, platform.http, platform.google, core.host, core.login, ui.toast, dialogs.view,
               services.analytics, account.requests, account.errors, account.session})
     , finishingForm({platform.http, core.host, core.login, ui.indicator, dialogs.view, services.analytics,
                      account.requests, account.errors, account.session, choices})

@@ -15,6 +15,10 @@ Performance::Performance(Battery &battery, OptionStore &store)
     store.keepEnum("appMode", appMode_, AppMode::Normal,
                    {{AppMode::Normal, "normal"}, {AppMode::Economy, "economy"}});
     store.keep("isAppModeAuto", isAppModeAuto, true);
+    connect(&store, &OptionStore::completing, this, [this] {
+        if (!distantDisplay)
+            distantDisplay = DistantDisplay::Vessels;
+    });
 }
 
 void Performance::initBattery()

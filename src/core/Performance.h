@@ -9,6 +9,8 @@ namespace pelorin {
 class OptionStore;
 
 enum class AppMode { Normal, Economy };
+/// What the map shows of what lies far away. This app knows one way.
+enum class DistantDisplay { Vessels };
 
 /// The performance mode, and the rule by which it follows the battery.
 class Performance : public QObject
@@ -39,6 +41,8 @@ public:
 
     /// The mode follows the battery.
     bool isAppModeAuto = true;
+    /// Given once the options are complete; only the analytics read it.
+    std::optional<DistantDisplay> distantDisplay;
 
 signals:
     /// fixPerformanceAuto() has changed the mode.

@@ -26,7 +26,12 @@ Dialog LineEditor::describe(const Editor &editor)
         .holdsFrameRate = true,
         .fields = {placement(editor.keyboard)},
         .taps = {{"bClose", after(tapDelay, editor.backToForm)}, {"bOK", atOnce(setStFleetNameOK)}},
-        .onEnter = setStFleetNameOK,
+        // Enter with nothing typed only ends the typing: the field has dropped the focus by itself.
+        .onEnter =
+            [this, setStFleetNameOK] {
+                if (!stFleetName.text().isEmpty())
+                    setStFleetNameOK();
+            },
     };
 }
 

@@ -11,9 +11,9 @@ public:
     struct Editor {
         QString id;
         Keyboard keyboard = Keyboard::Default;
-        /// Takes the text at OK or Enter.
+        /// Takes the text at OK, or at Enter unless the field is empty.
         std::function<void(const QString &text)> store;
-        /// Follows OK, Enter and Close, after the tap's flash.
+        /// Follows OK, Close and a taken Enter, after the tap's flash.
         Action backToForm;
     };
 

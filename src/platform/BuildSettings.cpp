@@ -32,7 +32,6 @@ constexpr Setting knownSettings[] = {
     {"referenceHost", &BuildSettings::referenceHost, Kind::Host},
     {"placeholderReportKey", &BuildSettings::placeholderReportKey},
     {"captchaKey", &BuildSettings::captchaKey},
-    {"professionalPlan", &BuildSettings::professionalPlan},
     {"satellitePlan", &BuildSettings::satellitePlan},
     {"satelliteProfessionalPlan", &BuildSettings::satelliteProfessionalPlan},
     {"nauticalEntitlement", &BuildSettings::nauticalEntitlement},

@@ -16,7 +16,6 @@ struct BuildSettings {
     QString captchaKey;
 
     // The service's names for plans and entitlements.
-    QString professionalPlan = "Professional";
     QString satellitePlan = "Satellite";
     QString satelliteProfessionalPlan = "Satellite Professional";
     QString nauticalEntitlement = "nautical_charts";

@@ -1,3 +1,4 @@
+#include "app/AppMain.h"
 #include "drive/device/Hand.h"
 #include "drive/device/ScriptedDevice.h"
 #include "support/SignIn.h"
@@ -143,6 +144,43 @@ TEST_F(DialogTest, StillAnswersAfterARotationAndItsChoiceIsKept)
     run("open dialog time");
     EXPECT_EQ(segment("bDefault"), "off");
     EXPECT_EQ(segment("bUTC"), "on");
+}
+
+TEST_F(DialogTest, TheNoteFieldShowsOnlyInTheNoteDialogsAndHoldsFiveHundredCharacters)
+{
+    launchWithoutBackdrop();
+    for (const QString &id : {QStringLiteral("addNote"), QStringLiteral("editNote")}) {
+        run("open dialog " + id);
+        wait(1s);
+        ASSERT_TRUE(isVisible("messageClip.addNote.stAddNote")) << id.toStdString();
+        tap("stAddNote");
+        type("Mooring lines");
+        run("key enter");
+        EXPECT_EQ(text("stAddNote"), "Mooring lines\n") << "Enter begins a new line";
+        type(QString(600, u'a'));
+        EXPECT_EQ(text("stAddNote").size(), 500);
+        back();
+        EXPECT_FALSE(isVisible("stAddNote"));
+    }
+}
+
+TEST_F(DialogTest, TheMenuOfAFleetHoldsEachActionOnce)
+{
+    launchWithoutBackdrop();
+    FleetLists &fleets = app().dialogs.fleetLists;
+    run("open dialog fleets2");
+    fleets.makeFleetSubmenu();
+    fleets.makeFleetSubmenu();
+    QStringList titles, values;
+    for (const FleetLists::SubmenuEntry &entry : fleets.fleetsSubmenuList) {
+        titles << text("menuClip." + entry.row.name() + ".subtext");
+        values << entry.value;
+    }
+    EXPECT_EQ(titles, (QStringList{"MARK AS DEFAULT", "RENAME", "ADD NOTIFICATION", "DELETE"}));
+    EXPECT_EQ(values, (QStringList{"markasdefault", "rename", "addnotification", "delete"}));
+    EXPECT_FALSE(isVisible("menuClip.clip5"));
+    EXPECT_EQ(hand().find("menuClip.clip4").y(), 120);
+    EXPECT_EQ(hand().find("menuClip.backClip").height(), 175);
 }
 
 TEST_F(DialogTest, PromptsCloseOrLeadToTheirAddresses)

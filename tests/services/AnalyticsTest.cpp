@@ -71,6 +71,7 @@ TEST_F(AnalyticsTest, ASessionOpensWithTheSettingsAndAgainAfterEachReturn)
     EXPECT_EQ(sessionEvents.latest["settings_units"]["unitDistance"].toString(), "miles");
     EXPECT_EQ(sessionEvents.latest["settings_position"]["curlat"].toDouble(), 37.1235);
     EXPECT_EQ(sessionEvents.latest["settings_vessel_filters"], (QVariantMap{{"Yachts", true}}));
+    EXPECT_EQ(sessionEvents.latest["settings_performance"]["distantDisplay"].toString(), "vessels");
     EXPECT_EQ(device.sessionAnalytics.location, (QList{37.123456, 23.5, 0.0}));
 
     dismissWizard();

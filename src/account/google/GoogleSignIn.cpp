@@ -5,6 +5,7 @@
 #include "account/WebSession.h"
 #include "core/Json.h"
 #include "core/StoredLogin.h"
+#include "core/WebHost.h"
 #include "dialogs/DialogView.h"
 #include "services/analytics/Analytics.h"
 #include "ui/screen/Toast.h"
@@ -109,9 +110,9 @@ void GoogleSignIn::authenticateSocial(const GoogleProfile &profile)
         use_.requests.post("/en/users/social_authenticate", form),
         {.complete = [this,
                       profile](const QByteArray &body) { completeSocialAuthenticateHandler(body, profile); },
-         .failed = [this](int) { couldNotSignInError(); }});
+         .failed = [this](int) { loaderIOErrorHandlerSocialAuthenticate(); }});
     if (!isSent)
-        couldNotSignInError();
+        loaderIOErrorHandlerSocialAuthenticate();
 }
 
 void GoogleSignIn::completeSocialAuthenticateHandler(const QByteArray &body, const GoogleProfile &profile)
@@ -119,7 +120,7 @@ void GoogleSignIn::completeSocialAuthenticateHandler(const QByteArray &body, con
     use_.dialogs.setBusy(false);
     const std::optional<QJsonValue> reply = json::parse(body);
     if (!reply) {
-        couldNotSignInError();
+        loaderIOErrorHandlerSocialAuthenticate();
         return;
     }
     const QString status = (*reply)["status"].toString();
@@ -140,6 +141,12 @@ void GoogleSignIn::acceptSession(const QJsonValue &reply)
     if (const QString email = reply["email"].toString(); !email.isEmpty())
         use_.session.visibleUserEmail = email;
     use_.session.loginUser(reply);
+}
+
+void GoogleSignIn::loaderIOErrorHandlerSocialAuthenticate()
+{
+    use_.host.loaderIOErrorHandlerSilent();
+    couldNotSignInError();
 }
 
 void GoogleSignIn::couldNotSignInError()

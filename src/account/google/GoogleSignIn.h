@@ -13,6 +13,7 @@ class DialogView;
 class FormErrors;
 class StoredLogin;
 class Toast;
+class WebHost;
 class WebSession;
 
 /// Obtains an ID token from Google, and trades it for a session with the service.
@@ -28,6 +29,7 @@ public:
         Clock &clock;
         HttpClient &http;
         GoogleIdentity &google;
+        WebHost &host;
         StoredLogin &stored;
         Toast &toast;
         DialogView &dialogs;
@@ -58,6 +60,8 @@ private:
     void authenticateSocial(const GoogleProfile &profile);
     void completeSocialAuthenticateHandler(const QByteArray &body, const GoogleProfile &profile);
     void acceptSession(const QJsonValue &reply);
+    /// The answer was lost, or could not be read.
+    void loaderIOErrorHandlerSocialAuthenticate();
     void couldNotSignInError();
     void toastFailure();
 

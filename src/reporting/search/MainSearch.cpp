@@ -13,7 +13,10 @@ constexpr Millis deactivationDelay = 500ms;
 
 MainSearch::MainSearch(const Needs &needs)
     : stSearch(needs.surface, needs.clock,
-               {.name = "stSearch", .returnKey = TextField::ReturnKey::Search, .maxLength = longestText})
+               {.name = "stSearch",
+                .returnKey = TextField::ReturnKey::Search,
+                .maxLength = longestText,
+                .keepsFocusWithText = true})
     , use_(needs)
     , poll_(needs.clock)
 {}

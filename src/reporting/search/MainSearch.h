@@ -9,6 +9,9 @@ class GlobalSearch;
 
 /// The field of the main search, and the type-ahead that runs the global search once its text has come to
 /// rest. A search screen places the field, sets `issearch` and reports on the soft keyboard.
+///
+/// Enter ends the typing only in an empty field. Losing the focus, and every other key, change nothing:
+/// the type-ahead goes on until the soft keyboard has gone.
 class MainSearch : public QObject
 {
 public:

@@ -33,8 +33,10 @@ void RowList::bind(const View &scope)
     }
 }
 
-View RowList::add(const QString &artwork, const QVariantMap &properties)
+View RowList::add(const QString &artwork, QVariantMap properties, SelectionLook look)
 {
+    if (look != SelectionLook::Whole)
+        properties.insert("look", look == SelectionLook::Marked ? "marked" : "backed");
     const View row = surface_.create(artwork, container_, properties);
     if (row) {
         rows_.append(row);

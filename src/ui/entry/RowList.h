@@ -14,6 +14,16 @@ class TouchScroll;
 /// Shows the flag of a two-letter country code in a row; any other code shows none.
 void putFlag(const View &row, const QString &code);
 
+/// How a row of records (kit/RecordRow) shows that it is selected.
+enum class SelectionLook {
+    /// A filled background and the mark, with its texts in light ink.
+    Whole,
+    /// A tinted background and the mark; the texts keep their ink.
+    Marked,
+    /// A tinted background alone.
+    Backed,
+};
+
 /// The rows of a dialog or of the picker, named "clip1" onwards, and the scroller that moves them.
 ///
 /// While it is bound to no list window, it holds no rows and ignores every change.
@@ -31,8 +41,8 @@ public:
     void bind(const View &scope);
     void unbind() { bind({}); }
 
-    /// Appends a row, made from the given file of the artwork.
-    View add(const QString &artwork, const QVariantMap &properties = {});
+    /// Appends a row, made from the given file of the artwork. Only a row of records takes a \a look.
+    View add(const QString &artwork, QVariantMap properties = {}, SelectionLook look = SelectionLook::Whole);
     /// Removes all rows, and returns to the top.
     void removeList();
     const QList<View> &listList() const { return rows_; }

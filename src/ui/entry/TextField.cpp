@@ -49,12 +49,12 @@ void TextField::placeStageText(const View &anchor, Keyboard keyboard, bool isPas
 {
     if (!view_ || view_.parent() != anchor)
         createView(anchor);
+    view_.set("returnKey", returnKeyNames[size_t(kind_.returnKey)]);
     if (kind_.isMultiLine)
         return;
     view_.set("inset", inset);
     view_.set("password", isPassword);
     view_.set("keyboard", keyboardNames[size_t(keyboard)]);
-    view_.set("returnKey", returnKeyNames[size_t(kind_.returnKey)]);
 }
 
 void TextField::createView(const View &anchor)
@@ -126,6 +126,8 @@ void TextField::handleFocusIn()
 void TextField::handleKey(const KeyPress &press)
 {
     if (press.key != Key::Enter || kind_.isMultiLine || !hasFocus())
+        return;
+    if (kind_.keepsFocusWithText && !text_.isEmpty())
         return;
     surface_.clearFocus();
     emit entered();

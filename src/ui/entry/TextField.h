@@ -28,6 +28,8 @@ public:
         ReturnKey returnKey = ReturnKey::Default;
         std::optional<int> maxLength;
         bool isMultiLine = false;
+        /// Enter in a field that holds text leaves it the focus; only an empty one gives the focus up.
+        bool keepsFocusWithText = false;
     };
 
     TextField(Surface &surface, Clock &clock, Kind kind);

@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 #include "drive/device/ScriptedDevice.h"
+#include "platform/BuildSettings.h"
 #include "support/SignIn.h"
 
 namespace pelorin {
@@ -175,6 +176,15 @@ TEST_F(SessionTest, EachEntitlementIsReadOnItsOwnAndALogoutClearsThem)
     session().doLogoutNew();
     wait(1s);
     EXPECT_FALSE(flags().service_nautical);
+}
+
+TEST_F(SessionTest, APlanGrantsNothingUntilTheServicesSaySo)
+{
+    service.backend.account(demo.email)->plan = BuildSettings().satelliteProfessionalPlan;
+    service.fail(Route::Services);
+    signIn();
+    EXPECT_FALSE(flags().service_nautical || flags().service_voyage_forecasts
+                 || flags().service_weather_extended);
 }
 
 TEST_F(SessionTest, TheServicesAreRetriedTenTimesQuicklyAndTenTimesSlowly)

@@ -157,5 +157,31 @@ TEST_F(VesselForms, TheUniqueIdFormKeepsARecordOfItsOwn)
     EXPECT_EQ(shown("name_text"), "ALBA");
 }
 
+TEST_F(VesselForms, EnterOnAnEmptiedFieldOnlyEndsTheTyping)
+{
+    const struct {
+        QString form, row, editor, label, value;
+    } editors[]{
+        {"vesselDetails", "bMMSI", "setMMSI", "mmsi_text", "237012345"},
+        {"vesselDetails", "bVesselName", "setVesselName", "name_text", "BORA"},
+        {"vesselDetails", "bCallSign", "setCallSign", "callsign_text", "SV7"},
+        {"voyageDetails", "bDestination", "setDestination", "destination_text", "Hydra"},
+        {"getVeskUniqueID", "bVesselName", "setVesselName2", "name_text", "Cleo"},
+    };
+    for (const auto &[form, row, editor, label, value] : editors) {
+        SCOPED_TRACE(editor.toStdString());
+        run("open dialog " + form);
+        edit(row, value);
+        press(row);
+        type("");
+        run("key enter");
+        wait(250ms);
+        EXPECT_EQ(dialog(), editor);
+        EXPECT_FALSE(accepts("type 1")) << "the field has dropped the focus";
+        press("bClose");
+        EXPECT_EQ(shown(label), value);
+    }
+}
+
 } // namespace
 } // namespace pelorin

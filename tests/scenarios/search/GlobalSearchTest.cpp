@@ -1,6 +1,7 @@
 #include "SearchScenario.h"
 
 #include "app/AppMain.h"
+#include "drive/device/ScriptedDevice.h"
 #include "reporting/search/SearchResults.h"
 
 namespace pelorin {
@@ -119,6 +120,32 @@ TEST_F(GlobalSearching, TheMainFieldSearchesOnceItsTextRestsWhileASearchScreenIs
     wait(restingTime);
     EXPECT_EQ(service.count(Route::GlobalSearch), 1);
     EXPECT_EQ(finds().size(), 4);
+}
+
+TEST_F(GlobalSearching, TheMainFieldEndsItsTypingOnlyWhenEmptyAndSearchesOnWithoutTheFocus)
+{
+    MainSearch &main = app().search.mainSearch;
+    const View anchor =
+        device().surface.create("kit/Box", device().surface.root(), {{"width", 200}, {"height", 40}});
+    main.stSearch.placeStageText(anchor, Keyboard::Default, false);
+    main.issearch = true;
+    main.onSearchKeyActivate();
+    main.assignSearchFocus();
+    wait(100ms);
+    type("aeg");
+    run("key enter");
+    EXPECT_TRUE(accepts("type aeg")) << "a text keeps the focus";
+    type("");
+    run("key enter");
+    EXPECT_FALSE(accepts("type aeg"));
+    EXPECT_EQ(service.count(Route::GlobalSearch), 0);
+
+    main.assignSearchFocus();
+    wait(100ms);
+    type("aeg");
+    device().surface.clearFocus();
+    wait(restingTime);
+    EXPECT_EQ(service.last(Route::GlobalSearch).query["term"], "aeg");
 }
 
 TEST_F(GlobalSearching, TheMainVesselSearchHalvesItsLimitForAllShipsAndFeedsTheMap)

@@ -156,5 +156,23 @@ TEST_F(GoogleSignInTest, EachFailureIsTold)
     EXPECT_EQ(service.count(Route::SocialAuthenticate), 4);
 }
 
+TEST_F(GoogleSignInTest, ALostOrUnreadableAnswerCountsAsAServerError)
+{
+    start();
+    int &serverErrors = app().core.host.serverErrosCountForAnalytics;
+    const std::pair<const char *, int> answers[]{{R"({"status": "error", "code": 7})", 0}, {"<html>", 1}};
+    for (const auto &[body, counted] : answers) {
+        serverErrors = 0;
+        service.answer(Route::SocialAuthenticate, body);
+        signInAs(known);
+        EXPECT_EQ(serverErrors, counted) << body;
+        dismissToast();
+    }
+    serverErrors = 0;
+    service.fail(Route::SocialAuthenticate);
+    signInAs(known);
+    EXPECT_EQ(serverErrors, 1);
+}
+
 } // namespace
 } // namespace pelorin

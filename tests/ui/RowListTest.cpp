@@ -1,0 +1,41 @@
+#include "ui/entry/RowList.h"
+
+#include "WidgetTest.h"
+
+namespace pelorin {
+namespace {
+
+struct RowListTest : WidgetTest {
+    RowList list{device.surface, device.frames, [] { return true; }};
+};
+
+TEST_F(RowListTest, ARowOfRecordsShowsItsSelectionByItsLook)
+{
+    list.bind(draw("Item { width: 320; height: 210; ListWindow { anchors.fill: parent } }"));
+    const struct {
+        SelectionLook look;
+        bool isMarked;
+        QString ink;
+    } looks[]{
+        {SelectionLook::Whole, true, "light"},
+        {SelectionLook::Marked, true, "text"},
+        {SelectionLook::Backed, false, "text"},
+    };
+    for (const auto &[look, isMarked, ink] : looks)
+        list.add("kit/RecordRow", {{"text", "ALBA"}}, look);
+
+    for (qsizetype index = 0; index < std::ssize(looks); ++index) {
+        SCOPED_TRACE(index);
+        list.selectOneList(index);
+        const View row = list.listList()[index];
+        EXPECT_TRUE(row["selectedClip"].isVisible());
+        EXPECT_EQ(row["selectedBullet"].isVisible(), looks[index].isMarked);
+        EXPECT_EQ(row["line1"].get("tone").toString(), looks[index].ink);
+        list.unselectAllList();
+        EXPECT_FALSE(row["selectedClip"].isVisible() || row["selectedBullet"].isVisible());
+        EXPECT_EQ(row["line1"].get("tone").toString(), "text");
+    }
+}
+
+} // namespace
+} // namespace pelorin
