@@ -9,6 +9,19 @@ namespace {
 
 /// Routers at sea forget idle connections without a word, and a POST gets no second chance.
 constexpr int idleConnectionSeconds = 5;
+/// A service that moves a resource moves it once; a longer chain is a loop.
+constexpr int redirectsAllowed = 3;
+
+int portOf(const QUrl &url)
+{
+    return url.port(url.scheme() == u"https" ? 443 : 80);
+}
+
+/// Scheme, host and port alike: what one origin may read, another may not.
+bool isSameOrigin(const QUrl &one, const QUrl &other)
+{
+    return one.scheme() == other.scheme() && one.host() == other.host() && portOf(one) == portOf(other);
+}
 
 /// A body that cannot be rewound. Qt would otherwise send a POST again, unasked, when the server
 /// closes the connection without answering.
@@ -75,6 +88,7 @@ public:
         client.inFlight_.append(serial_);
         connect(reply, &QNetworkReply::finished, this, &Transfer::finish);
         connect(reply, &QNetworkReply::readyRead, this, &Transfer::receive);
+        connect(reply, &QNetworkReply::redirected, this, &Transfer::redirect);
         feedWatchdog();
     }
 
@@ -103,10 +117,22 @@ private:
             end(false);
     }
 
+    /// A request carries the session's cookie, the app's headers and its body, which are meant for the
+    /// origin that it was sent to. A body is sent once, so a request with one follows no redirect.
+    void redirect(const QUrl &target)
+    {
+        const bool hasBody = reply_->operation() != QNetworkAccessManager::GetOperation;
+        if (hasBody || ++redirects_ > redirectsAllowed || !isSameOrigin(reply_->request().url(), target))
+            end(false);
+        else
+            emit reply_->redirectAllowed();
+    }
+
     void finish()
     {
-        constexpr int firstErrorStatus = 400;
-        end(reply_->error() == QNetworkReply::NoError && status() < firstErrorStatus);
+        // Only a 2xx status answers for the resource itself; a redirect that ends here was not followed.
+        const bool isAnswer = status() / 100 == 2;
+        end(reply_->error() == QNetworkReply::NoError && isAnswer);
     }
 
     int status() const
@@ -136,6 +162,7 @@ private:
     quint64 serial_;
     Timer watchdog_;
     QByteArray body_;
+    int redirects_ = 0;
 };
 
 HttpClient::HttpClient(Clock &clock)
@@ -177,11 +204,7 @@ QNetworkReply *HttpClient::start(const HttpRequest &request, const QUrl &url)
     wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, cookies);
     wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     wire.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, idleConnectionSeconds);
-    // A redirect takes the body and the headers along, and they are meant for this host alone.
-    const bool confidential = request.body || !request.headers.isEmpty();
-    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                      confidential ? QNetworkRequest::SameOriginRedirectPolicy
-                                   : QNetworkRequest::NoLessSafeRedirectPolicy);
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     if (!request.body)
         return manager().get(wire);
 
