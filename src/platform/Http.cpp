@@ -9,6 +9,8 @@ namespace {
 
 /// Routers at sea forget idle connections without a word, and a POST gets no second chance.
 constexpr int idleConnectionSeconds = 5;
+/// What Qt may hold of an answer that the app has not read yet.
+constexpr qint64 readAhead = 64 * 1024;
 /// A service that moves a resource moves it once; a longer chain is a loop.
 constexpr int redirectsAllowed = 3;
 
@@ -89,6 +91,9 @@ public:
         connect(reply, &QNetworkReply::finished, this, &Transfer::finish);
         connect(reply, &QNetworkReply::readyRead, this, &Transfer::receive);
         connect(reply, &QNetworkReply::redirected, this, &Transfer::redirect);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Transfer::announce);
+        // Qt reads no further ahead than this, so that an answer costs little more than its limit.
+        reply->setReadBufferSize(readAhead);
         feedWatchdog();
     }
 
@@ -109,9 +114,17 @@ private:
         watchdog_.start(timeOut, [this] { end(false); });
     }
 
+    /// An answer that says that it is past the limit is refused before its body is read.
+    void announce()
+    {
+        if (reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > answerLimit)
+            end(false);
+    }
+
+    /// Counts what Qt hands on, which is decoded when the answer came compressed.
     void receive()
     {
-        body_ += reply_->readAll();
+        body_ += reply_->read(answerLimit + 1 - body_.size());
         feedWatchdog();
         if (body_.size() > answerLimit)
             end(false);

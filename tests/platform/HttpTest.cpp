@@ -78,6 +78,25 @@ TEST_F(HttpTest, ErrorStatusAndOversizedAnswerAreFailures)
     EXPECT_EQ(exchange().left(20), "failed 200");
 }
 
+TEST_F(HttpTest, AnAnswerThatSaysItIsPastTheLimitIsRefusedBeforeItsBody)
+{
+    behave = [](QTcpSocket &socket) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(HttpClient::answerLimit + 1)
+                     + "\r\n\r\n");
+    };
+    EXPECT_EQ(exchange(), "failed 200");
+}
+
+TEST_F(HttpTest, TheLimitHoldsForTheDecodedBytesOfACompressedAnswer)
+{
+    // The zlib stream of the "deflate" coding, without the length that Qt puts before it.
+    const auto deflated = [](qint64 size) { return qCompress(QByteArray(size, 'a')).mid(4); };
+    answerWith("200 OK\r\nContent-Encoding: deflate", deflated(HttpClient::answerLimit));
+    EXPECT_TRUE(exchange() == QByteArray(HttpClient::answerLimit, 'a'));
+    answerWith("200 OK\r\nContent-Encoding: deflate", deflated(HttpClient::answerLimit + 1));
+    EXPECT_EQ(exchange(), "failed 200");
+}
+
 TEST_F(HttpTest, SilentServerTimesOutOnTheClock)
 {
     behave = [](QTcpSocket &) {};
