@@ -103,7 +103,9 @@ public:
             client_->inFlight_.removeOne(serial_);
         if (reply_) {
             reply_->disconnect(this);
-            reply_->abort();
+            // One that has failed already, as Qt fails a compression bomb, is ending by itself.
+            if (reply_->error() == QNetworkReply::NoError)
+                reply_->abort();
             reply_->deleteLater();
         }
     }

@@ -304,7 +304,8 @@ void HostilePeer::forward(QTcpSocket &client, const QByteArray &request, Trick t
     const QPointer<QTcpSocket> waiting(&client);
     QObject::connect(upstream, &QTcpSocket::disconnected, upstream,
                      [this, waiting, upstream, answered, trick] {
-                         *answered += upstream->readAll();
+                         if (upstream->isOpen())
+                             *answered += upstream->readAll();
                          upstream->deleteLater();
                          if (waiting)
                              spoil(*waiting, *answered, trick);
