@@ -18,9 +18,10 @@ using Trick = HostilePeer::Trick;
 
 constexpr char headEnd[] = "\r\n\r\n";
 constexpr char closing[] = "Connection: close\r\n";
-/// Where the peer's own answers say that they end, for what it streams and trickles.
+/// What the peer writes at a time when it streams, and zlib's steps.
 constexpr qint64 chunk = 64 * 1024;
-/// Slower than the driver waits in real time, so that the app's own time-out has to end it.
+/// A byte each beat: an answer of a few dozen bytes outlasts the real time for which the driver holds its
+/// clock, so that the app's own time-out has to end it.
 constexpr std::chrono::milliseconds trickle{40};
 /// Marks the text of each value, until the marks become lone surrogates.
 constexpr QChar mark(0x0001);
