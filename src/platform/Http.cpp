@@ -9,6 +9,21 @@ namespace {
 
 /// Routers at sea forget idle connections without a word, and a POST gets no second chance.
 constexpr int idleConnectionSeconds = 5;
+/// What Qt may hold of an answer that the app has not read yet.
+constexpr qint64 readAhead = 64 * 1024;
+/// A service that moves a resource moves it once; a longer chain is a loop.
+constexpr int redirectsAllowed = 3;
+
+int portOf(const QUrl &url)
+{
+    return url.port(url.scheme() == u"https" ? 443 : 80);
+}
+
+/// Scheme, host and port alike: what one origin may read, another may not.
+bool isSameOrigin(const QUrl &one, const QUrl &other)
+{
+    return one.scheme() == other.scheme() && one.host() == other.host() && portOf(one) == portOf(other);
+}
 
 /// A body that cannot be rewound. Qt would otherwise send a POST again, unasked, when the server
 /// closes the connection without answering.
@@ -75,6 +90,10 @@ public:
         client.inFlight_.append(serial_);
         connect(reply, &QNetworkReply::finished, this, &Transfer::finish);
         connect(reply, &QNetworkReply::readyRead, this, &Transfer::receive);
+        connect(reply, &QNetworkReply::redirected, this, &Transfer::redirect);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Transfer::announce);
+        // Qt reads no further ahead than this, so that an answer costs little more than its limit.
+        reply->setReadBufferSize(readAhead);
         feedWatchdog();
     }
 
@@ -84,7 +103,9 @@ public:
             client_->inFlight_.removeOne(serial_);
         if (reply_) {
             reply_->disconnect(this);
-            reply_->abort();
+            // One that has failed already, as Qt fails a compression bomb, is ending by itself.
+            if (reply_->error() == QNetworkReply::NoError)
+                reply_->abort();
             reply_->deleteLater();
         }
     }
@@ -95,18 +116,38 @@ private:
         watchdog_.start(timeOut, [this] { end(false); });
     }
 
+    /// An answer that says that it is past the limit is refused before its body is read.
+    void announce()
+    {
+        if (reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > answerLimit)
+            end(false);
+    }
+
+    /// Counts what Qt hands on, which is decoded when the answer came compressed.
     void receive()
     {
-        body_ += reply_->readAll();
+        body_ += reply_->read(answerLimit + 1 - body_.size());
         feedWatchdog();
         if (body_.size() > answerLimit)
             end(false);
     }
 
+    /// A request carries the session's cookie, the app's headers and its body, which are meant for the
+    /// origin that it was sent to. A body is sent once, so a request with one follows no redirect.
+    void redirect(const QUrl &target)
+    {
+        const bool hasBody = reply_->operation() != QNetworkAccessManager::GetOperation;
+        if (hasBody || ++redirects_ > redirectsAllowed || !isSameOrigin(reply_->request().url(), target))
+            end(false);
+        else
+            emit reply_->redirectAllowed();
+    }
+
     void finish()
     {
-        constexpr int firstErrorStatus = 400;
-        end(reply_->error() == QNetworkReply::NoError && status() < firstErrorStatus);
+        // Only a 2xx status answers for the resource itself; a redirect that ends here was not followed.
+        const bool isAnswer = status() / 100 == 2;
+        end(reply_->error() == QNetworkReply::NoError && isAnswer);
     }
 
     int status() const
@@ -136,6 +177,7 @@ private:
     quint64 serial_;
     Timer watchdog_;
     QByteArray body_;
+    int redirects_ = 0;
 };
 
 HttpClient::HttpClient(Clock &clock)
@@ -177,11 +219,7 @@ QNetworkReply *HttpClient::start(const HttpRequest &request, const QUrl &url)
     wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, cookies);
     wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     wire.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, idleConnectionSeconds);
-    // A redirect takes the body and the headers along, and they are meant for this host alone.
-    const bool confidential = request.body || !request.headers.isEmpty();
-    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                      confidential ? QNetworkRequest::SameOriginRedirectPolicy
-                                   : QNetworkRequest::NoLessSafeRedirectPolicy);
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     if (!request.body)
         return manager().get(wire);
 

@@ -37,7 +37,8 @@ struct HttpRequest {
 
 struct HttpHandlers {
     std::function<void(const QByteArray &body)> complete;
-    /// No answer, a late or oversized one, or an error status. \a status is 0 unless one arrived.
+    /// No answer, a late or oversized one, an error status, or a redirect that is not followed: to another
+    /// origin, or of a request with a body. \a status is 0 unless one arrived.
     std::function<void(int status)> failed;
     /// Comes before either of those if an answer arrived, whatever its status.
     std::function<void(const HttpHeaders &headers)> headers;

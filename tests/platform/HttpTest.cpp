@@ -78,6 +78,25 @@ TEST_F(HttpTest, ErrorStatusAndOversizedAnswerAreFailures)
     EXPECT_EQ(exchange().left(20), "failed 200");
 }
 
+TEST_F(HttpTest, AnAnswerThatSaysItIsPastTheLimitIsRefusedBeforeItsBody)
+{
+    behave = [](QTcpSocket &socket) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(HttpClient::answerLimit + 1)
+                     + "\r\n\r\n");
+    };
+    EXPECT_EQ(exchange(), "failed 200");
+}
+
+TEST_F(HttpTest, TheLimitHoldsForTheDecodedBytesOfACompressedAnswer)
+{
+    // The zlib stream of the "deflate" coding, without the length that Qt puts before it.
+    const auto deflated = [](qint64 size) { return qCompress(QByteArray(size, 'a')).mid(4); };
+    answerWith("200 OK\r\nContent-Encoding: deflate", deflated(HttpClient::answerLimit));
+    EXPECT_TRUE(exchange() == QByteArray(HttpClient::answerLimit, 'a'));
+    answerWith("200 OK\r\nContent-Encoding: deflate", deflated(HttpClient::answerLimit + 1));
+    EXPECT_EQ(exchange(), "failed 200");
+}
+
 TEST_F(HttpTest, SilentServerTimesOutOnTheClock)
 {
     behave = [](QTcpSocket &) {};
@@ -106,11 +125,90 @@ TEST_F(HttpTest, CookiesFollowTheRequestThenTheDefault)
     EXPECT_FALSE(carriesCookie(false));
 }
 
-TEST_F(HttpTest, HeadersAreNotRedirectedToAnotherOrigin)
+/// Listens where a hostile answer may send the client, and notes whatever arrives.
+struct Elsewhere {
+    explicit Elsewhere(const QHostAddress &address)
+    {
+        server.listen(address);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                arrived += socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nstray");
+            });
+        });
+    }
+
+    QByteArray origin() const
+    {
+        return "http://" + server.serverAddress().toString().toLatin1() + ':'
+               + QByteArray::number(server.serverPort());
+    }
+
+    QTcpServer server;
+    QByteArray arrived;
+};
+
+TEST_F(HttpTest, NothingOfTheAppIsRedirectedToAnotherOrigin)
 {
-    answerWith("307 Moved\r\nLocation: http://localhost:" + QByteArray::number(server.serverPort()));
-    EXPECT_TRUE(exchange({.headers = {{"Vessel-Image", "secret"}}}).startsWith("failed"));
+    Elsewhere otherHost(QHostAddress("127.0.0.2"));
+    Elsewhere otherPort(QHostAddress::LocalHost);
+    const QByteArray port = QByteArray::number(server.serverPort());
+    answerWith("200 OK\r\nSet-Cookie: session=secret");
+    device.http.setCookiesByDefault(true);
+    exchange();
+
+    const QList<HttpRequest> requestsOfTheApp{
+        {},
+        {.headers = {{"Vessel-Image", "secret"}}},
+        {.body = "secret report"},
+    };
+    for (const QByteArray status : {"302 Found", "307 Temporary Redirect"}) {
+        for (const QByteArray &target : {otherHost.origin(), otherPort.origin(), "https://127.0.0.1:" + port,
+                                         "http://localhost:" + port}) {
+            for (const HttpRequest &request : requestsOfTheApp) {
+                requests.clear();
+                answerWith(status + "\r\nLocation: " + target + "/moved");
+                const QByteArray road = status + " to " + target;
+                EXPECT_EQ(exchange(request), "failed " + status.left(3)) << road.constData();
+                for (const QByteArray &sent : std::as_const(requests))
+                    EXPECT_TRUE(sent.startsWith("GET / ") || sent.startsWith("POST / ")) << road.constData();
+            }
+        }
+    }
+    EXPECT_EQ(otherHost.arrived, "");
+    EXPECT_EQ(otherPort.arrived, "");
+}
+
+TEST_F(HttpTest, ARedirectWithinTheOriginIsFollowedWithWhatTheRequestCarries)
+{
+    answerWith("200 OK\r\nSet-Cookie: session=1");
+    device.http.setCookiesByDefault(true);
+    exchange();
+    requests.clear();
+    behave = [this](QTcpSocket &socket) {
+        const bool moved = requests.last().startsWith("GET /moved ");
+        const QByteArray head = moved ? "200 OK" : "302 Found\r\nLocation: /moved";
+        socket.write("HTTP/1.1 " + head + "\r\nContent-Length: 2\r\n\r\nok");
+    };
+    EXPECT_EQ(exchange({.headers = {{"Vessel-Image", "print"}}}), "ok");
+    ASSERT_GE(requests.size(), 2);
+    EXPECT_TRUE(requests.last().startsWith("GET /moved "));
+    EXPECT_TRUE(requests.last().contains("Vessel-Image: print"));
+    EXPECT_TRUE(requests.last().contains("session=1"));
+
+    // A body is sent once.
+    requests.clear();
+    answerWith("307 Temporary Redirect\r\nLocation: /moved");
+    EXPECT_EQ(exchange({.body = "report"}), "failed 307");
     EXPECT_EQ(requests.size(), 1);
+}
+
+TEST_F(HttpTest, ARedirectLoopEnds)
+{
+    answerWith("302 Found\r\nLocation: /again");
+    EXPECT_TRUE(exchange().startsWith("failed"));
+    EXPECT_LT(requests.size(), 10);
 }
 
 TEST_F(HttpTest, LoaderHearsOnlyItsNewestRequestAndOnlyWebAddresses)

@@ -70,6 +70,22 @@ TEST_F(StartUp, TheInstallationIdIsMadeOnceAndSurvivesAKill)
     EXPECT_EQ(sentInstallId(), first);
 }
 
+TEST_F(StartUp, AStoredEmptyInstallationIdStaysAndIsSent)
+{
+    {
+        Storage storage(options.dataDir, Storage::Durability::Kill);
+        storage.load();
+        storage.setOption("installid", "");
+        storage.commit();
+    }
+    launch();
+    EXPECT_TRUE(hasStarted());
+    EXPECT_TRUE(service.last(Route::Configuration).query.contains("installid"));
+    EXPECT_EQ(sentInstallId(), "");
+    run("event exit");
+    EXPECT_EQ(stored("installid"), "");
+}
+
 TEST_F(StartUp, TheBatteryIsReadOnTheRefreshTickAndTheModeIsSavedAtAnExitInTheBackground)
 {
     launch();

@@ -1,10 +1,7 @@
 // Every request of the app answered with bodies that are malformed, mistyped, cut off or huge.
 
+#include "Errands.h"
 #include "Trial.h"
-#include "app/AppMain.h"
-#include "drive/device/ScriptedDevice.h"
-#include "platform/Storage.h"
-#include "support/Sailing.h"
 
 #include <QJsonDocument>
 
@@ -12,30 +9,7 @@ namespace pelorin {
 namespace {
 
 using standin::Route;
-
-/// Every request that the app makes itself. Pages, the captcha page, map tiles and the OAuth provider are
-/// fetched by the browser, the web view, the map and the desktop's sign-in, which the driver plays.
-constexpr std::pair<Route, const char *> everyRoute[]{
-    {Route::Root, "root"},
-    {Route::Configuration, "configuration"},
-    {Route::Login, "login"},
-    {Route::Logout, "logout"},
-    {Route::SessionCheck, "session check"},
-    {Route::Services, "services"},
-    {Route::Register, "registration"},
-    {Route::PasswordReset, "password reset"},
-    {Route::DeleteAccount, "deletion"},
-    {Route::SocialAuthenticate, "Google sign-in"},
-    {Route::CreateAccount, "account creation"},
-    {Route::Position, "position report"},
-    {Route::Static, "static report"},
-    {Route::RegisterVessel, "vessel registration"},
-    {Route::AccountVessel, "account's vessel"},
-    {Route::VesselSearch, "vessel search"},
-    {Route::GlobalSearch, "global search"},
-    {Route::Nearby, "nearby"},
-    {Route::OverWater, "over-water picture"},
-};
+using trial::everyRoute;
 
 /// Each member that some answer has, with a value of the wrong kind.
 QByteArray mistyped(const QJsonValue &wrong)
@@ -123,119 +97,8 @@ QList<QByteArray> badBodies()
     };
 }
 
-struct MisbehavingServiceTest : Sailing {
-    /// After a mistyped configuration the app signs its reports with a key that the service does not hold,
-    /// and the service refuses them; each round checks the others.
-    void TearDown() override {}
-
-    void SetUp() override
-    {
-        QFile file(options.settingsFile = folder.filePath("settings.json"));
-        ASSERT_TRUE(file.open(QFile::WriteOnly));
-        file.write(QJsonDocument(service.settings()).toJson());
-    }
-
-    void tryTo(std::initializer_list<const char *> commands)
-    {
-        for (const char *command : commands)
-            tryTo(QString::fromUtf8(command));
-    }
-    void tryTo(const QString &command)
-    {
-        const bool taken = accepts(command);
-        if (!taken)
-            refused.append(command);
-        else if (command.startsWith(u"tap ") || command.startsWith(u"open "))
-            accepts("wait 500");
-    }
-
-    /// The commands of the errands that the app did not take.
-    QStringList refused;
-
-    /// Goes where each request of the app is made, taking whatever comes.
-    void errands()
-    {
-        launch();
-        wait(3s);
-        // Without a first answer to its configuration the app does not start, and offers nothing more.
-        if (!state("started").toBool()) {
-            wait(2min);
-            return;
-        }
-        tryTo({"tap veskClip.bStart", "wait 300", "tap fasaDown.bStartCruising", "wait 300",
-               "tap messageClip.bClose"});
-        for (int minute = 0; minute < 11 * 12; ++minute) {
-            position.latitude += 0.00012;
-            fix();
-            wait(5s);
-        }
-        tryTo({"event deactivate", "wait 70000", "event activate", "tap veskClip.bStop", "wait 1000",
-               "key back", "key back"});
-
-        app().core.positions.lastgpspos = {37, 23};
-        app().search.globalSearch.loadSearchNew("aeg");
-        tryTo({"wait 2000", "open dialog selectMyVessel", "tap longListUp.longlist", "type alba", "wait 1600",
-               "tap longListUp.longlist", "type #vozqulmax", "wait 1600", "key back", "key back",
-               "key back"});
-
-        tryTo({"open dialog vesselDetails", "tap messageClip.bVesselName", "type WANDERER",
-               "tap messageClip.bOK", "tap messageClip.fasaDown.bOK", "tap messageClip.bYes", "wait 2000",
-               "key back", "key back"});
-
-        tryTo({"open page clipLogin", "tap leftClip.bDeleteAccount", "tap messageClip.clip1",
-               "tap messageClip.passwordMC"});
-        tryTo("type " + standin::demoAccount().password);
-        tryTo({"tap messageClip.bOnOffConfirmDelete", "tap messageClip.bSubmit", "wait 3000", "key back",
-               "key back"});
-        if (!service.backend.account(standin::demoAccount().email))
-            service.backend.accounts.append(standin::demoAccount());
-
-        tryTo({"open dialog forgotPassword", "tap messageClip.bEmail", "type skipper@sea.example",
-               "key enter", "wait 1000", "key back", "key back"});
-
-        tryTo({"open dialog registerNewEmail", "tap messageClip.bEmail", "type zoe@sea.example",
-               "tap messageClip.bPassword", "type secret12", "tap messageClip.bFirstName", "type Zoe",
-               "tap messageClip.bLastName", "type Hara", "tap messageClip.bState", "type tex", "wait 2000",
-               "tap messageClip.clip1", "tap messageClip.bPrivate", "tap messageClip.bTerms",
-               "tap messageClip.bCreateAccount", "wait 500"});
-        if (service.backend.configuration["loginHasCaptcha"].toBool())
-            tryTo("captcha " + service.backend.captchaToken);
-        tryTo({"wait 2000", "key back", "key back"});
-
-        device().settings.googleClientId = "client";
-        app().account.session.isSocialLoginSupported = true;
-        tryTo({"google choose ada@sea.example Ada Byron", "open dialog registerNew",
-               "tap messageClip.bLoginGoogle", "wait 7000", "tap messageClip.bCountry", "type spa",
-               "wait 2000", "tap messageClip.clip1", "tap messageClip.bState", "type gal", "wait 2000",
-               "tap messageClip.clip1", "tap messageClip.bBusiness", "tap messageClip.bSave", "wait 2000",
-               "key back", "key back"});
-
-        tryTo({"open page clipLogin", "tap leftClip.bLoginLogout", "wait 2000", "key back", "key back",
-               "wait 1000", "open dialog login", "wait 500", "tap messageClip.bEmail"});
-        tryTo("type " + standin::demoAccount().email);
-        tryTo("tap messageClip.bPassword");
-        tryTo("type " + standin::demoAccount().password);
-        tryTo({"tap messageClip.fasaDown.bLogin", "wait 5000", "key back", "key back"});
-        run("state");
-    }
-
-    /// Each voyage's stored points, by its journal.
-    QHash<QString, QList<QJsonObject>> voyages()
-    {
-        Storage storage(options.dataDir, Storage::Durability::Kill);
-        storage.load();
-        QHash<QString, QList<QJsonObject>> points;
-        for (const Storage::Journal &journal : storage.journals())
-            points.insert(journal.id, storage.entries(journal.id).value_or(QList<QJsonObject>()));
-        return points;
-    }
-
-    QJsonObject storedVessel()
-    {
-        Storage storage(options.dataDir, Storage::Durability::Kill);
-        storage.load();
-        return storage.option("myVesselsList").toArray().first().toObject();
-    }
+struct MisbehavingServiceTest : trial::Errands {
+    void SetUp() override { useHost(service.address()); }
 };
 
 TEST_F(MisbehavingServiceTest, NoAnswerBreaksTheAppOrWhatItStored)
@@ -260,11 +123,7 @@ TEST_F(MisbehavingServiceTest, NoAnswerBreaksTheAppOrWhatItStored)
     for (int round = 0; round < rounds; ++round) {
         const auto before = voyages();
         service.clearRequests();
-        // Each round sets out as the skipper who is signed in, before the errands delete and create accounts.
-        service.backend.accounts = {standin::demoAccount()};
-        store("istrylogin", "true");
-        store("loginusername", standin::demoAccount().email);
-        store("loginpassword", standin::demoAccount().password);
+        signInAgain();
         service.backend.configuration["loginHasCaptcha"] = dice.chance(0.3);
         // Each route in turn, and two more at random: with more, the errands seldom get far enough to
         // meet the later routes.

@@ -24,8 +24,10 @@ QJsonObject defaultConfiguration(const QString &address)
 Answer serveConfiguration(const Request &request, Backend &backend)
 {
     const Fields &query = request.query;
+    // The installation id is the clock's milliseconds and five digits, or empty: an empty one that the
+    // app found stored stays so.
     requireFields(query, {{"version", R"(\d+(\.\d+)*)"},
-                          {"installid", R"(\d{18})"},
+                          {"installid", R"((-?\d+)?)"},
                           {"email", ".*", FieldRule::Optional},
                           {"loginuserid", ".*", FieldRule::Optional},
                           {"uniqueId"},
