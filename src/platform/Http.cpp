@@ -86,6 +86,7 @@ public:
         , handlers_(std::move(handlers))
         , serial_(++client.sent_)
         , watchdog_(client.clock_)
+        , deadline_(client.clock_)
     {
         client.inFlight_.append(serial_);
         connect(reply, &QNetworkReply::finished, this, &Transfer::finish);
@@ -95,6 +96,7 @@ public:
         // Qt reads no further ahead than this, so that an answer costs little more than its limit.
         reply->setReadBufferSize(readAhead);
         feedWatchdog();
+        deadline_.start(answerDeadline, [this] { end(false); });
     }
 
     ~Transfer() override
@@ -176,6 +178,7 @@ private:
     HttpHandlers handlers_;
     quint64 serial_;
     Timer watchdog_;
+    Timer deadline_;
     QByteArray body_;
     int redirects_ = 0;
 };

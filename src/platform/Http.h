@@ -52,6 +52,8 @@ class HttpClient : public QObject
 public:
     /// Counted from the last sign of progress, so a slow link is not taken for a dead one.
     static constexpr Millis timeOut = 30s;
+    /// An answer that is not whole by then is given up, however steadily its bytes trickle in.
+    static constexpr Millis answerDeadline = 2min;
     static constexpr qint64 answerLimit = 8 * 1024 * 1024;
 
     explicit HttpClient(Clock &clock);

@@ -2,6 +2,8 @@
 #include "platform/ReachabilityMonitor.h"
 #include "support/Testing.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -106,6 +108,34 @@ TEST_F(HttpTest, SilentServerTimesOutOnTheClock)
     EXPECT_EQ(outcome, "");
     device.wait(1ms);
     EXPECT_EQ(outcome, "failed 0");
+}
+
+TEST_F(HttpTest, ATrickledAnswerEndsAtItsDeadline)
+{
+    QPointer<QTcpSocket> peer;
+    behave = [&peer](QTcpSocket &socket) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        peer = &socket;
+    };
+    device.setPatience(50ms);
+    exchange();
+    // A byte every virtual second keeps the answer far inside each time-out, but not past its deadline.
+    const auto trickle = [&](Millis time) {
+        for (Millis passed{}; passed < time; passed += 1s) {
+            ASSERT_TRUE(peer);
+            peer->write("x");
+            peer->flush();
+            QElapsedTimer spell;
+            spell.start();
+            while (spell.elapsed() < 10)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            device.wait(1s);
+        }
+    };
+    trickle(HttpClient::answerDeadline - 1s);
+    EXPECT_EQ(outcome, "");
+    trickle(1s);
+    EXPECT_EQ(outcome, "failed 200");
 }
 
 TEST_F(HttpTest, CookiesFollowTheRequestThenTheDefault)
