@@ -2,6 +2,9 @@
 
 #include "format/Numbers.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -27,6 +30,10 @@ QString replaceNull(const QJsonValue &value, const QString &fallback)
         return numberToText(value.toDouble());
     if (value.isBool())
         return value.toBool() ? QString("true") : QString("false");
+    if (value.isObject())
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    if (value.isArray())
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
     return value.toString(fallback);
 }
 

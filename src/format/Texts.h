@@ -7,7 +7,8 @@
 
 namespace pelorin {
 
-/// A text, a number or a truth value as text. Anything else is missing, and gives \a fallback.
+/// Any value as text; an object or a list as its compact JSON. Only a missing value and null give
+/// \a fallback.
 QString replaceNull(const QJsonValue &value, const QString &fallback = {});
 /// A text, a number or a truth value as a number, which may be NaN. Anything else gives 0.
 double replaceNullNumber(const QJsonValue &value);

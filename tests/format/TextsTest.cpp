@@ -4,6 +4,9 @@
 #include "support/Testing.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
+
+#include <iomanip>
 
 #include <set>
 
@@ -28,7 +31,19 @@ TEST(Numbers, AreWrittenShortestAndWithoutAnExponent)
 
 TEST(Numbers, RoundUpAndCutSafely)
 {
-    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    const std::pair<double, double> rounded[]{
+        {-2.5, -2},
+        {2.5, 3},
+        {0.49999999999999994, 0},
+        {-0.5000000000000001, -1},
+        {0x1p52 + 1, 0x1p52 + 1},
+        {0x1p53 - 1, 0x1p53 - 1},
+        {-(0x1p52 + 1), -(0x1p52 + 1)},
+        {4503599627370495.5, 4503599627370496},
+    };
+    for (const auto &[number, whole] : rounded)
+        EXPECT_EQ(roundHalfUp(number), whole) << std::setprecision(17) << number;
+    EXPECT_TRUE(std::isnan(roundHalfUp(notANumber)));
     EXPECT_EQ(roundToDecimal(5.25, 1), 5.3);
     const std::pair<double, int> cases[]{{-89.7, -89}, {notANumber, 0}, {1e300, 0}, {0x1p32 + 5, 5}};
     for (const auto &[number, whole] : cases)
@@ -46,10 +61,18 @@ TEST(Numbers, RandomOnesReachBothBoundsAndNoFurther)
     EXPECT_EQ(drawn, (std::set{1, 2, 3}));
 }
 
-TEST(Texts, OnlyAMissingOrMisshapenValueIsReplaced)
+TEST(Texts, OnlyAMissingValueIsReplaced)
 {
-    EXPECT_EQ(replaceNull(QJsonValue::Undefined, "none"), "none");
-    EXPECT_EQ(replaceNull(QJsonArray{1}, "none"), "none");
+    const std::pair<QJsonValue, QString> texts[]{
+        {QJsonValue::Undefined, "none"},
+        {QJsonValue::Null, "none"},
+        {"", ""},
+        {false, "false"},
+        {QJsonArray{1, "a"}, R"([1,"a"])"},
+        {QJsonObject{{"a", 1}}, R"({"a":1})"},
+    };
+    for (const auto &[value, text] : texts)
+        EXPECT_EQ(replaceNull(value, "none"), text) << qPrintable(text);
     EXPECT_EQ(replaceNull("", "none"), "");
     EXPECT_EQ(replaceNull(12.5), "12.5");
     EXPECT_EQ(replaceNullNumber({}), 0);
