@@ -18,8 +18,15 @@ bool toBoolean(const QString &text, bool fallback = true);
 bool convertYesNoToBoolean(const QString &text);
 bool convertMultiSingleToBoolean(const QString &text);
 
+/// The longest start of \a text of at most \a most units that ends between two characters as a reader
+/// sees them: never inside a surrogate pair, between a letter and its marks or inside an emoji sequence.
+QString cutText(const QString &text, qsizetype most);
+/// Drops the halves of surrogate pairs that stand alone. A regular expression matches nothing in a text
+/// that holds one, so every text from outside goes through this before it is matched.
+QString withoutLoneSurrogates(const QString &text);
+
 /// Keeps only the characters that the service accepts in a vessel's name.
-QString replaceInvalidCharacters(QString text);
+QString replaceInvalidCharacters(const QString &text);
 /// Whether a lower-case address stands anywhere in \a text.
 bool isValidEmail(const QString &text);
 /// At least six characters, with a digit and an ASCII letter among them.

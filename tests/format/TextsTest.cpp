@@ -100,5 +100,41 @@ TEST(Texts, TypedOnesAreTestedAndCleaned)
     EXPECT_EQ(titleCase("QUEEN  mary XCIX IIII"), "Queen  Mary XCIX Iiii");
 }
 
+TEST(Texts, AreCutAtWholeCharacters)
+{
+    const QString ship = QString::fromUtf8("\U0001F6A2");
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString greece = QString::fromUtf8("\U0001F1EC\U0001F1F7");
+    const QString accented = QString::fromUtf8("e\u0301\u0323");
+    struct Cut {
+        QString text;
+        qsizetype most;
+        QString kept;
+    };
+    const Cut cuts[]{
+        {"SVX" + ship + ship, 6, "SVX" + ship},
+        {"SVX" + ship + ship, 7, "SVX" + ship + ship},
+        {"ab" + family, 9, "ab"},
+        {"ab" + family + "c", 10, "ab" + family},
+        {"a" + greece + greece, 8, "a" + greece},
+        {"Cafe" + accented + "s", 5, "Cafe"},
+        {"Cafe" + accented + "s", 7, "Cafe" + accented},
+        {QString(10'000, u'\u05D0') + ship, 20, QString(20, u'\u05D0')},
+        {"abc", 0, ""},
+        {"abc", -1, ""},
+    };
+    for (const Cut &cut : cuts)
+        EXPECT_EQ(cutText(cut.text, cut.most), cut.kept) << qPrintable(cut.text.left(20)) << ' ' << cut.most;
+}
+
+TEST(Texts, HalvesOfCharactersAreDroppedBeforeTheyAreFiltered)
+{
+    const QChar high(0xD83D), low(0xDEA2);
+    const QString ship = QString(high) + low;
+    EXPECT_EQ(withoutLoneSurrogates("a" + ship + high + "b" + low + low + "c" + high), "a" + ship + "bc");
+    EXPECT_EQ(replaceInvalidCharacters("Piraeus " + ship + high), "Piraeus ");
+    EXPECT_EQ(patternOccurrences("a", "a" + QString(low) + "a"), 2);
+}
+
 } // namespace
 } // namespace pelorin
