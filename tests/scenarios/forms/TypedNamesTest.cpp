@@ -65,5 +65,18 @@ TEST_F(TypedNames, AreCutAtWholeCharactersAndEveryReportStillGoesOut)
     }
 }
 
+TEST_F(TypedNames, ABoatWhoseNameWasCutInsideACharacterRegisters)
+{
+    launch();
+    signIn();
+    run("open dialog vesselDetails");
+    edit("bVesselName", QString::fromUtf8("Wanderer of the Sea\U0001F6A2"));
+    press("fasaDown.bOK");
+    ASSERT_EQ(dialog(), "noMMSI");
+    press("bYes");
+    EXPECT_EQ(dialog(), "boatRegistered");
+    EXPECT_EQ(service.last(Route::RegisterVessel).body, R"([{"flag":"","shipname":"Wanderer of the Sea"}])");
+}
+
 } // namespace
 } // namespace pelorin
