@@ -37,7 +37,8 @@ TEST_F(TypedNames, AreCutAtWholeCharactersAndEveryReportStillGoesOut)
         {"SVX" + sail + ship + ship, "SVX", "SVX" + sail + ship, "SVX"},
         {"ABCDEFe" + acute + " Cafe" + acute, "ABCDEFe Cafe", "ABCDEF", "ABCDEFe Cafe"},
         {rightToLeft, " Haifa", rightToLeft.left(7), " Haifa"},
-        {QString("Sea " + ship).repeated(2500), "Sea Sea Sea Se", "Sea " + ship + 'S', "Sea Sea Sea Se"},
+        // 10,000 characters.
+        {QString("Sea " + ship).repeated(2000), "Sea Sea Sea Se", "Sea " + ship + 'S', "Sea Sea Sea Se"},
     };
     launch();
     signIn();
