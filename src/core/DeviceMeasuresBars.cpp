@@ -14,6 +14,8 @@ constexpr QRgb nightStatusBar = qRgb(0, 0, 0);
 constexpr int lastApiLevelWithoutCutouts = 23;
 constexpr int redmiNote7Bar = 130;
 constexpr int galaxyM20Bar = 126;
+/// What the device says of a status bar whose height it does not know.
+constexpr int unknownHeight = -1;
 
 } // namespace
 
@@ -26,7 +28,9 @@ void DeviceMeasures::readInsets()
 
 void DeviceMeasures::getMaxStatusBarHeight()
 {
-    maxstatusbar = std::max(0, use_.info.screen().statusBarHeight.value_or(maxstatusbar));
+    // Any other height is taken as it comes.
+    const int height = use_.info.screen().statusBarHeight.value_or(maxstatusbar);
+    maxstatusbar = height == unknownHeight ? 0 : height;
 }
 
 void DeviceMeasures::getStatusBarHeight()

@@ -1,5 +1,7 @@
 #include "core/Json.h"
 
+#include "format/Texts.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -31,7 +33,7 @@ bool isTrue(const QJsonValue &value)
 QString text(const QJsonValue &value)
 {
     return value.isDouble() ? QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest)
-                            : value.toString();
+                            : withoutLoneSurrogates(value.toString());
 }
 
 std::optional<double> number(const QJsonValue &value)

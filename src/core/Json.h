@@ -18,7 +18,8 @@ std::optional<QJsonValue> parse(const QByteArray &text);
 bool isSet(const QJsonValue &value);
 /// True for true, 1 and "1".
 bool isTrue(const QJsonValue &value);
-/// For a member that comes as a text or as a number, such as an id. Empty for any other type.
+/// For a member that comes as a text or as a number, such as an id. Empty for any other type. A half of
+/// a surrogate pair, which JSON can carry as an escape, is dropped.
 QString text(const QJsonValue &value);
 /// For a member that comes as a number or as the text of one. Always finite.
 std::optional<double> number(const QJsonValue &value);

@@ -1,5 +1,7 @@
 #include "core/Stored.h"
 
+#include "format/Texts.h"
+
 namespace pelorin {
 
 std::optional<bool> Stored<bool>::read(const QJsonValue &value)
@@ -22,7 +24,8 @@ std::optional<int> Stored<int>::read(const QJsonValue &value)
 
 std::optional<QString> Stored<QString>::read(const QJsonValue &value)
 {
-    return value.isString() ? std::optional(value.toString()) : std::nullopt;
+    // Earlier versions cut texts by halves of characters, which no service takes.
+    return value.isString() ? std::optional(withoutLoneSurrogates(value.toString())) : std::nullopt;
 }
 
 std::optional<QDateTime> Stored<QDateTime>::read(const QJsonValue &value)

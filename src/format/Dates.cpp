@@ -3,6 +3,7 @@
 #include "format/Numbers.h"
 #include "format/Texts.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -74,6 +75,26 @@ bool isNoDate(const QString &text)
 QString dayAndMonth(const Fields &fields)
 {
     return QString::number(fields.day) + ' ' + QLocale::c().monthName(fields.month, QLocale::ShortFormat);
+}
+
+/// The offset goes into the zone of a date text as hours and minutes, "+0530": a half, a quarter and
+/// three quarters of an hour become minutes, and other digits stand as the minutes that they say. No
+/// value where they are no minutes.
+std::optional<int> zoneMinutes(double offsetHours)
+{
+    constexpr int hundred = 100;
+    const double size = std::abs(offsetHours);
+    QString digits = numberToText(size * hundred);
+    if (size < 10)
+        digits.prepend(u'0');
+    static const QHash<QString, QString> quarters{{"50", "30"}, {"25", "15"}, {"75", "45"}};
+    digits = digits.chopped(2) + quarters.value(digits.right(2), digits.right(2));
+    bool isWhole = false;
+    const int hoursAndMinutes = digits.size() <= 4 ? digits.toInt(&isWhole) : 0;
+    if (!isWhole || hoursAndMinutes % hundred >= 60)
+        return std::nullopt;
+    const int minutes = hoursAndMinutes / hundred * 60 + hoursAndMinutes % hundred;
+    return offsetHours < 0 ? -minutes : minutes;
 }
 
 } // namespace
@@ -196,7 +217,8 @@ QString UTCtoLocal(const QString &text)
 
 QString timeZoneToUTC(const QString &text, double offsetHours)
 {
-    return isNullDate(text) ? QString() : addToDate(text, -offsetHours * 60, Zone::UTC);
+    const std::optional<int> minutes = zoneMinutes(offsetHours);
+    return isNullDate(text) || !minutes ? QString() : addToDate(text, -*minutes, Zone::UTC);
 }
 
 QString addToDate(const QString &text, double minutes, Zone zone)

@@ -52,7 +52,8 @@ QString removeSecondsIfMissing(const QString &text);
 QString removeSecondsYear(const QString &text);
 
 QString UTCtoLocal(const QString &text);
-/// \a text is the time in a zone \a offsetHours ahead of UTC.
+/// \a text is the time in a zone \a offsetHours ahead of UTC, whose digits are its hours and minutes:
+/// 5.75 is 5:45, 5.2 is 5:20. Empty for an offset whose digits are no hours and minutes, such as 5.8.
 QString timeZoneToUTC(const QString &text, double offsetHours);
 QString addToDate(const QString &text, double minutes, Zone zone = Zone::Local);
 QDateTime addToDateDt(const QDateTime &date, double minutes);

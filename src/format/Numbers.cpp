@@ -13,7 +13,10 @@ namespace pelorin {
 
 double roundHalfUp(double value)
 {
-    return std::floor(value + 0.5);
+    // Adding a half first would round the sum itself: 0.49999999999999994 would give 1, and odd whole
+    // numbers from 2^52 on the next even one. The fraction on its own is exact.
+    const double whole = std::floor(value);
+    return value - whole >= 0.5 ? whole + 1 : whole;
 }
 
 double roundToDecimal(double value, int decimals)

@@ -2,8 +2,12 @@
 
 #include "format/Numbers.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <array>
 
@@ -27,6 +31,10 @@ QString replaceNull(const QJsonValue &value, const QString &fallback)
         return numberToText(value.toDouble());
     if (value.isBool())
         return value.toBool() ? QString("true") : QString("false");
+    if (value.isObject())
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    if (value.isArray())
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
     return value.toString(fallback);
 }
 
@@ -52,10 +60,38 @@ bool convertMultiSingleToBoolean(const QString &text)
     return text == "multi";
 }
 
-QString replaceInvalidCharacters(QString text)
+QString cutText(const QString &text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    if (most <= 0)
+        return {};
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(most);
+    const qsizetype end = graphemes.isAtBoundary() ? most : graphemes.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(end, 0));
+}
+
+QString withoutLoneSurrogates(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar unit = text[index];
+        if (unit.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+            kept += unit;
+            kept += text[++index];
+        } else if (!unit.isSurrogate()) {
+            kept += unit;
+        }
+    }
+    return kept;
+}
+
+QString replaceInvalidCharacters(const QString &text)
 {
     static const QRegularExpression invalid("[^a-zA-Z0-9 _!@?;:()*+=-]");
-    return text.remove(invalid);
+    return withoutLoneSurrogates(text).remove(invalid);
 }
 
 bool isValidEmail(const QString &text)
@@ -117,7 +153,8 @@ int patternOccurrences(const QString &pattern, const QString &text)
     if (!expression.isValid())
         return 0;
     int count = 0;
-    for (auto matches = expression.globalMatch(text); matches.hasNext(); matches.next())
+    for (auto matches = expression.globalMatch(withoutLoneSurrogates(text)); matches.hasNext();
+         matches.next())
         ++count;
     return count;
 }

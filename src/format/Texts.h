@@ -7,7 +7,8 @@
 
 namespace pelorin {
 
-/// A text, a number or a truth value as text. Anything else is missing, and gives \a fallback.
+/// Any value as text; an object or a list as its compact JSON. Only a missing value and null give
+/// \a fallback.
 QString replaceNull(const QJsonValue &value, const QString &fallback = {});
 /// A text, a number or a truth value as a number, which may be NaN. Anything else gives 0.
 double replaceNullNumber(const QJsonValue &value);
@@ -17,8 +18,15 @@ bool toBoolean(const QString &text, bool fallback = true);
 bool convertYesNoToBoolean(const QString &text);
 bool convertMultiSingleToBoolean(const QString &text);
 
+/// The longest start of \a text of at most \a most units that ends between two characters as a reader
+/// sees them: never inside a surrogate pair, between a letter and its marks or inside an emoji sequence.
+QString cutText(const QString &text, qsizetype most);
+/// Drops the halves of surrogate pairs that stand alone. A regular expression matches nothing in a text
+/// that holds one, so every text from outside goes through this before it is matched.
+QString withoutLoneSurrogates(const QString &text);
+
 /// Keeps only the characters that the service accepts in a vessel's name.
-QString replaceInvalidCharacters(QString text);
+QString replaceInvalidCharacters(const QString &text);
 /// Whether a lower-case address stands anywhere in \a text.
 bool isValidEmail(const QString &text);
 /// At least six characters, with a digit and an ASCII letter among them.

@@ -117,7 +117,7 @@ TEST_F(DeviceMeasuresTest, TheNavigationBarFollowsTheFirstRuleThatApplies)
     }
 }
 
-TEST_F(DeviceMeasuresTest, AFailedStatusBarReadingKeepsTheHeightAndATestHeightReplacesIt)
+TEST_F(DeviceMeasuresTest, AFailedStatusBarReadingKeepsTheHeightAnUnknownOneIsNoneAndATestHeightReplacesIt)
 {
     const auto insetFor = [this](std::optional<int> reported) {
         device.info.givenScreen.statusBarHeight = reported;
@@ -127,6 +127,7 @@ TEST_F(DeviceMeasuresTest, AFailedStatusBarReadingKeepsTheHeightAndATestHeightRe
     EXPECT_EQ(insetFor(72), 72);
     EXPECT_EQ(insetFor(std::nullopt), 72);
     EXPECT_EQ(insetFor(-1), 0);
+    EXPECT_EQ(insetFor(-2), -2);
     measures.debugStatusBar = 50;
     EXPECT_EQ(insetFor(72), 50);
 }

@@ -21,6 +21,7 @@ TEST(Json, NumbersAndTextsStandForEachOther)
 {
     EXPECT_EQ(json::text(parsed("237000000")), "237000000");
     EXPECT_EQ(json::text(parsed("[1]")), "");
+    EXPECT_EQ(json::text(parsed(R"("a\ud83db\ud83d\udea2")")), QString::fromUtf8("ab\U0001F6A2"));
     EXPECT_EQ(json::number(parsed("\"12.5\"")), 12.5);
     EXPECT_EQ(json::wholeNumber(parsed("-2.9")), -2);
     for (const char *text : {"\"nan\"", "\"\"", "1e30", "true", "{}"})

@@ -70,6 +70,15 @@ TEST_F(OptionStoreTest, EmptyValuesAndWrongKindsCountAsMissing)
     EXPECT_EQ(fields, Fields());
 }
 
+TEST_F(OptionStoreTest, ATextComesBackWithoutTheHalfOfACharacterThatAnEarlierCutLeft)
+{
+    restartWith({{"text", "Piraeus " + QString(QChar(0xD83D))}});
+    Fields fields;
+    fields.bindTo(*store);
+    load();
+    EXPECT_EQ(fields.text, "Piraeus ");
+}
+
 TEST_F(OptionStoreTest, LeavesUnboundAndReadOnlyKeysAlone)
 {
     restartWith({{"unbound", "kept"}, {"counter", 3}});

@@ -74,7 +74,28 @@ TEST_F(Dates, ConvertToAndFromCounts)
     EXPECT_EQ(dateToEpoch(epochToDate(1.999)), 2);
     EXPECT_EQ(dateToMinutes("2024-03-05 11:07:03"), now.toSecsSinceEpoch() / 60);
     EXPECT_EQ(dateToHourDiv10("2024-03-05 14:37:00"), 143);
-    EXPECT_EQ(timeZoneToUTC("2024-03-05 03:00:00", 5.75), "2024-03-04 21:15:00");
+}
+
+TEST_F(Dates, AZoneOffsetIsReadAsTheHoursAndMinutesOfItsDigits)
+{
+    const std::pair<double, QString> offsets[]{
+        {5.75, "2024-03-04 21:15:00"},
+        {5.5, "2024-03-04 21:30:00"},
+        {-3.5, "2024-03-05 06:30:00"},
+        {0.25, "2024-03-05 02:45:00"},
+        {0, "2024-03-05 03:00:00"},
+        {10, "2024-03-04 17:00:00"},
+        // Digits that no quarter hour gives stand for the minutes that they say.
+        {5.2, "2024-03-04 21:40:00"},
+        {-0.1, "2024-03-05 03:10:00"},
+        {5.1, ""},
+        {5.8, ""},
+        {5.123, ""},
+        {notANumber, ""},
+    };
+    for (const auto &[offset, utc] : offsets)
+        EXPECT_EQ(timeZoneToUTC("2024-03-05 03:00:00", offset), utc) << offset;
+    EXPECT_EQ(timeZoneToUTC("null", 2), "");
 }
 
 TEST_F(Dates, CountOnlyForwardAndRoundHalvesUp)

@@ -159,9 +159,26 @@ TEST(Coordinates, AreWrittenInEachRepresentationAndReadBack)
     EXPECT_EQ(lonToCustomUnit(190.00004, LatLonRep::Decimal), "-170");
     EXPECT_EQ(lonToCustomUnit(-23.461075, LatLonRep::DMD), "23°27.664'W");
 
-    EXPECT_EQ(parseDeg("45."), 45);
-    EXPECT_NEAR(parseDeg("37 50 51.89 S"), -37.8477, 1e-4);
-    EXPECT_TRUE(std::isnan(parseDeg("37 50 51.89")));
+    const std::pair<QString, double> degrees[]{
+        {"45.", 45},
+        {"-12.5", -12.5},
+        {"37 50 51.89 S", -37.847747},
+        {"37 50 51S", -37.8475},
+        {"023 27 39.87 W", -23.461075},
+        {"45", notANumber},
+        {"37 50 51.89", notANumber},
+        {"37 50 51. S", notANumber},
+        {"37 50 51.S", notANumber},
+        {"37 50 .89 S", notANumber},
+        {"37  50 51 N", notANumber},
+        {"37 50 51 s", notANumber},
+    };
+    for (const auto &[text, number] : degrees) {
+        if (std::isnan(number))
+            EXPECT_TRUE(std::isnan(parseDeg(text))) << qPrintable(text);
+        else
+            EXPECT_NEAR(parseDeg(text), number, 1e-6) << qPrintable(text);
+    }
 }
 
 TEST(Sun, StandsOverTheTropicAtTheSolsticeAndSetsAfterTwilight)

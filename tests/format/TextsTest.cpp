@@ -4,6 +4,9 @@
 #include "support/Testing.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
+
+#include <iomanip>
 
 #include <set>
 
@@ -28,7 +31,19 @@ TEST(Numbers, AreWrittenShortestAndWithoutAnExponent)
 
 TEST(Numbers, RoundUpAndCutSafely)
 {
-    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    const std::pair<double, double> rounded[]{
+        {-2.5, -2},
+        {2.5, 3},
+        {0.49999999999999994, 0},
+        {-0.5000000000000001, -1},
+        {0x1p52 + 1, 0x1p52 + 1},
+        {0x1p53 - 1, 0x1p53 - 1},
+        {-(0x1p52 + 1), -(0x1p52 + 1)},
+        {4503599627370495.5, 4503599627370496},
+    };
+    for (const auto &[number, whole] : rounded)
+        EXPECT_EQ(roundHalfUp(number), whole) << std::setprecision(17) << number;
+    EXPECT_TRUE(std::isnan(roundHalfUp(notANumber)));
     EXPECT_EQ(roundToDecimal(5.25, 1), 5.3);
     const std::pair<double, int> cases[]{{-89.7, -89}, {notANumber, 0}, {1e300, 0}, {0x1p32 + 5, 5}};
     for (const auto &[number, whole] : cases)
@@ -46,10 +61,18 @@ TEST(Numbers, RandomOnesReachBothBoundsAndNoFurther)
     EXPECT_EQ(drawn, (std::set{1, 2, 3}));
 }
 
-TEST(Texts, OnlyAMissingOrMisshapenValueIsReplaced)
+TEST(Texts, OnlyAMissingValueIsReplaced)
 {
-    EXPECT_EQ(replaceNull(QJsonValue::Undefined, "none"), "none");
-    EXPECT_EQ(replaceNull(QJsonArray{1}, "none"), "none");
+    const std::pair<QJsonValue, QString> texts[]{
+        {QJsonValue::Undefined, "none"},
+        {QJsonValue::Null, "none"},
+        {"", ""},
+        {false, "false"},
+        {QJsonArray{1, "a"}, R"([1,"a"])"},
+        {QJsonObject{{"a", 1}}, R"({"a":1})"},
+    };
+    for (const auto &[value, text] : texts)
+        EXPECT_EQ(replaceNull(value, "none"), text) << qPrintable(text);
     EXPECT_EQ(replaceNull("", "none"), "");
     EXPECT_EQ(replaceNull(12.5), "12.5");
     EXPECT_EQ(replaceNullNumber({}), 0);
@@ -75,6 +98,42 @@ TEST(Texts, TypedOnesAreTestedAndCleaned)
     EXPECT_EQ(replaceInvalidCharacters("L'Été, No. 2 (a-b)+"), "Lt No 2 (a-b)+");
     EXPECT_EQ(showAsPassword("abc"), "•••");
     EXPECT_EQ(titleCase("QUEEN  mary XCIX IIII"), "Queen  Mary XCIX Iiii");
+}
+
+TEST(Texts, AreCutAtWholeCharacters)
+{
+    const QString ship = QString::fromUtf8("\U0001F6A2");
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString greece = QString::fromUtf8("\U0001F1EC\U0001F1F7");
+    const QString accented = QString::fromUtf8("e\u0301\u0323");
+    struct Cut {
+        QString text;
+        qsizetype most;
+        QString kept;
+    };
+    const Cut cuts[]{
+        {"SVX" + ship + ship, 6, "SVX" + ship},
+        {"SVX" + ship + ship, 7, "SVX" + ship + ship},
+        {"ab" + family, 9, "ab"},
+        {"ab" + family + "c", 10, "ab" + family},
+        {"a" + greece + greece, 8, "a" + greece},
+        {"Cafe" + accented + "s", 5, "Cafe"},
+        {"Cafe" + accented + "s", 7, "Cafe" + accented},
+        {QString(10'000, u'\u05D0') + ship, 20, QString(20, u'\u05D0')},
+        {"abc", 0, ""},
+        {"abc", -1, ""},
+    };
+    for (const Cut &cut : cuts)
+        EXPECT_EQ(cutText(cut.text, cut.most), cut.kept) << qPrintable(cut.text.left(20)) << ' ' << cut.most;
+}
+
+TEST(Texts, HalvesOfCharactersAreDroppedBeforeTheyAreFiltered)
+{
+    const QChar high(0xD83D), low(0xDEA2);
+    const QString ship = QString(high) + low;
+    EXPECT_EQ(withoutLoneSurrogates("a" + ship + high + "b" + low + low + "c" + high), "a" + ship + "bc");
+    EXPECT_EQ(replaceInvalidCharacters("Piraeus " + ship + high), "Piraeus ");
+    EXPECT_EQ(patternOccurrences("a", "a" + QString(low) + "a"), 2);
 }
 
 } // namespace

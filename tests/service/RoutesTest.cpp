@@ -100,6 +100,21 @@ TEST_F(RoutesTest, AcceptsOnlySignedWellFormedReportsOfASession)
     EXPECT_EQ(service.backend.staticReports, QList{particulars});
 }
 
+TEST_F(RoutesTest, RefusesHalfACharacterInAnyTextOfAReportOrARegistration)
+{
+    ASSERT_TRUE(logIn("demo%40quendrix.example", "sailing1"));
+    const QString halfAShip(QChar(0xD83D));
+    for (const QString &name : QStringList{"destination", "name", "callsign", "mmsi"}) {
+        QJsonObject spoilt = particulars;
+        spoilt[name] = spoilt[name].toString() + halfAShip;
+        EXPECT_EQ(post("/mob/send_vesk_static_data", spoilt), "failed 400") << qPrintable(name);
+        EXPECT_EQ(service.refusals().last(), "POST /mob/send_vesk_static_data: " + name + " is malformed");
+    }
+    post("/mob/register_vessel", {{"shipname", "SVX" + halfAShip}, {"flag", "GR"}});
+    EXPECT_EQ(service.refusals().last(), "POST /mob/register_vessel: shipname is malformed");
+    EXPECT_TRUE(service.backend.staticReports.isEmpty());
+}
+
 TEST_F(RoutesTest, AccountLivesFromRegistrationToDeletion)
 {
     service.backend.configuration["loginHasCaptcha"] = true;

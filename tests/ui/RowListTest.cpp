@@ -37,5 +37,20 @@ TEST_F(RowListTest, ARowOfRecordsShowsItsSelectionByItsLook)
     }
 }
 
+TEST_F(RowListTest, AFlagShowsOnlyForACountryThatHasOne)
+{
+    const View row = device.surface.create("kit/SearchRow", device.surface.root(), {{"text", "Greece [GR]"}});
+    const std::pair<QString, bool> codes[]{
+        {"GR", true},  {"BQ", true},  {"AN", false}, {"XX", false}, {"XZ", false},
+        {"ZZ", false}, {"gr", false}, {"--", false}, {"", false},
+    };
+    for (const auto &[code, shown] : codes) {
+        putFlag(row, "GR");
+        putFlag(row, code);
+        row.settleLayout();
+        EXPECT_EQ(row["flagclip"].width() > 0, shown) << qPrintable(code);
+    }
+}
+
 } // namespace
 } // namespace pelorin

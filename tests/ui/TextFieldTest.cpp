@@ -33,6 +33,15 @@ TEST_F(TextFieldTest, KeepsWhatIsTypedBeyondTheLifeOfItsView)
     EXPECT_EQ(hand.find("field").text(), "Ålesu");
 }
 
+TEST_F(TextFieldTest, ALimitKeepsOnlyWholeCharacters)
+{
+    TextField field(device.surface, device.clock, {.name = "field", .maxLength = 5});
+    placeAndFocus(field);
+    ASSERT_TRUE(hand.type(QString::fromUtf8("SVX\u26F5\U0001F6A2")));
+    EXPECT_EQ(field.text(), QString::fromUtf8("SVX\u26F5"));
+    EXPECT_EQ(hand.find("field").text(), field.text());
+}
+
 TEST_F(TextFieldTest, FocusingAgainLosesNoKeystroke)
 {
     TextField field(device.surface, device.clock, {});

@@ -96,6 +96,14 @@ QList<Country> searchCountries(const QString &text, UsaAlias alias)
     return found;
 }
 
+bool hasFlag(QStringView code)
+{
+    // The Netherlands Antilles are no more, and XX and XZ are the service's own.
+    static constexpr QStringView withoutFlag[]{u"AN", u"XX", u"XZ"};
+    return std::ranges::find(countries, code, &Country::code) != std::end(countries)
+           && std::ranges::find(withoutFlag, code) == std::end(withoutFlag);
+}
+
 QString getCountryNameFromCode(const QString &code)
 {
     const Country *country = std::ranges::find(countries, QStringView(code), &Country::code);

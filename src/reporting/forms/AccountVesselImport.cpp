@@ -16,6 +16,10 @@ namespace pelorin {
 namespace {
 
 constexpr double decimetresPerMetre = 10;
+// The longest that the vessel form and the voyage form offer.
+constexpr double mostLength = 400;
+constexpr double mostWidth = 100;
+constexpr double mostDraught = 120;
 
 /// Escapes of the characters that delimit an address stay as they are. No value for a malformed escape.
 std::optional<QString> decodeName(QString name)
@@ -29,28 +33,39 @@ std::optional<QString> decodeName(QString name)
     return bytes.isValidUtf8() ? std::optional(QString::fromUtf8(bytes)) : std::nullopt;
 }
 
-double measure(const QJsonValue &value)
+// A field that does not have the form of its kind counts as missing, so that every report made from the
+// vessel is one that the service takes.
+
+/// For numbers and codes.
+QString digitsOf(const QJsonValue &value)
 {
-    return std::max(0.0, json::number(value).value_or(0));
+    const QString text = json::text(value);
+    return std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }) ? text : QString();
+}
+
+double measure(const QJsonValue &value, double most)
+{
+    const double number = json::number(value).value_or(0);
+    return number >= 0 && number <= most ? number : 0;
 }
 
 /// No value for a row that names no vessel.
 std::optional<VesselRecord> vesselOf(const QJsonValue &row)
 {
     const std::optional<QString> name = decodeName(json::text(row[u"SHIPNAME"]));
-    const QString mmsi = json::text(row[u"MMSI"]);
+    const QString mmsi = digitsOf(row[u"MMSI"]);
     if (!name || (name->isEmpty() && mmsi.isEmpty()))
         return std::nullopt;
-    const QString typeCode = json::text(row[u"SHIPTYPE"]);
+    const QString typeCode = digitsOf(row[u"SHIPTYPE"]);
     return VesselRecord{
         .sname = *name,
         .mmsi = mmsi,
         .stype = vesselTypeOf(typeCode).name.toString(),
         .stypecode = typeCode,
-        .imo = json::text(row[u"IMO"]),
+        .imo = digitsOf(row[u"IMO"]),
         .callsign = json::text(row[u"CALLSIGN"]),
-        .slength = measure(row[u"LENGTH"]),
-        .swidth = measure(row[u"WIDTH"]),
+        .slength = measure(row[u"LENGTH"], mostLength),
+        .swidth = measure(row[u"WIDTH"], mostWidth),
     };
 }
 
@@ -96,7 +111,7 @@ void AccountVesselImport::importVessel(const QJsonValue &row)
     vessels.myVesselsList.append(*vessel);
     if (!use_.form.isBeingEdited() && !use_.state.isvesksending) {
         vessels.myVesselSelected = int(vessels.myVesselsList.size());
-        vessels.myVoyage.draught = measure(row[u"DRAUGHT"]) / decimetresPerMetre;
+        vessels.myVoyage.draught = measure(row[u"DRAUGHT"], mostDraught) / decimetresPerMetre;
         use_.state.isveskforcestatic = true;
     }
     use_.store.saveOptions();

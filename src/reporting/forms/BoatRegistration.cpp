@@ -85,7 +85,7 @@ void BoatRegistration::sendRegisterVesselAfterCheck()
     VesselRecord &boat = application_->boat;
     QString shipname = replaceInvalidCharacters(boat.sname);
     if (shipname.size() > longestName)
-        boat.sname = shipname = shipname.left(longestName);
+        boat.sname = shipname = cutText(shipname, longestName);
 
     const QJsonArray body{QJsonObject{{"shipname", shipname}, {"flag", boat.countrycode}}};
     const HttpRequest request{

@@ -16,7 +16,7 @@ constexpr double mostWidth = 100;
 
 QString acceptedName(const QString &typed)
 {
-    return replaceInvalidCharacters(typed.left(longestName));
+    return replaceInvalidCharacters(cutText(typed, longestName));
 }
 
 void showValue(const View &label, const QString &value, const QString &placeholder)

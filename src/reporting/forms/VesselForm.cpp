@@ -124,7 +124,7 @@ void VesselForm::defineEditors()
 {
     FormEditors &editors = use_.editors;
     const Action back = backToForm();
-    const auto callSign = [](const QString &typed) { return typed.left(longestCallSign); };
+    const auto callSign = [](const QString &typed) { return cutText(typed, longestCallSign); };
     for (Dialog editor : {
              editors.describe({.id = "setMMSI", .value = myVessel.mmsi, .keyboard = Keyboard::Number}, back),
              editors.describe({.id = "setIMO", .value = myVessel.imo, .keyboard = Keyboard::Number}, back),

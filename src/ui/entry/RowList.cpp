@@ -1,5 +1,6 @@
 #include "ui/entry/RowList.h"
 
+#include "core/reference/Countries.h"
 #include "platform/Surface.h"
 #include "ui/tovakit/utils/scroll/TouchScroll.h"
 
@@ -7,9 +8,7 @@ namespace pelorin {
 
 void putFlag(const View &row, const QString &code)
 {
-    const bool isCode =
-        code.size() == 2 && std::ranges::all_of(code, [](QChar c) { return c >= u'A' && c <= u'Z'; });
-    row["flagclip"].set("code", isCode ? code : QString());
+    row["flagclip"].set("code", hasFlag(code) ? code : QString());
 }
 
 RowList::RowList(Surface &surface, FrameClock &frames, std::function<bool()> acceptsPresses)

@@ -11,7 +11,7 @@ class FrameClock;
 class Surface;
 class TouchScroll;
 
-/// Shows the flag of a two-letter country code in a row; any other code shows none.
+/// Shows the flag of a country code in a row; a code without a flag shows none.
 void putFlag(const View &row, const QString &code);
 
 /// How a row of records (kit/RecordRow) shows that it is selected.

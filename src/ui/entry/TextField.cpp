@@ -1,5 +1,6 @@
 #include "ui/entry/TextField.h"
 
+#include "format/Texts.h"
 #include "platform/Surface.h"
 
 #include <QQmlProperty>
@@ -35,7 +36,7 @@ TextField::~TextField()
 
 void TextField::setText(const QString &text)
 {
-    text_ = kind_.maxLength ? text.left(*kind_.maxLength) : text;
+    text_ = kind_.maxLength ? cutText(text, *kind_.maxLength) : text;
     if (view_.text() != text_)
         view_.setText(text_);
 }

@@ -26,6 +26,7 @@ public:
         /// The instance name of the field's view.
         QString name;
         ReturnKey returnKey = ReturnKey::Default;
+        /// In UTF-16 units. A longer text is cut at whole characters.
         std::optional<int> maxLength;
         bool isMultiLine = false;
         /// Enter in a field that holds text leaves it the focus; only an empty one gives the focus up.

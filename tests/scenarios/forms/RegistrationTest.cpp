@@ -182,5 +182,32 @@ INSTANTIATE_TEST_SUITE_P(Answers, UselessImport,
                                          R"([{"SHIPNAME":"AL%42A","MMSI":1}])",
                                          R"([{"SHIPNAME":"BORA","MMSI":237012345}])"));
 
+class JunkImport : public Import, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(JunkImport, LeavesOutWhatIsNoValueOfItsKindAndEveryReportGoesOut)
+{
+    service.answer(Route::AccountVessel, GetParam());
+    launch();
+    wait(1s);
+    signIn();
+    ASSERT_EQ(vessels().size(), 1);
+    setDestination("Piraeus");
+    startReporting();
+    EXPECT_GT(service.count(Route::Position), 0);
+    EXPECT_EQ(lastStatic()["type"].toString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, JunkImport,
+    testing::Values(
+        R"([{"MMSI":"NaN","SHIPNAME":"NaN","IMO":"NaN","CALLSIGN":"NaN","SHIPTYPE":"NaN","LENGTH":"NaN",)"
+        R"("WIDTH":"NaN","DRAUGHT":"NaN"}])",
+        R"([{"MMSI":{},"SHIPNAME":"JUNK","IMO":[7],"CALLSIGN":true,"SHIPTYPE":-37,"LENGTH":-1e300,)"
+        R"("WIDTH":1e300,"DRAUGHT":1e300}])",
+        R"([{"MMSI":"2400\ud83d","SHIPNAME":"A%F0%9F%9A%A2\ud83d","IMO":"9\ud83d","CALLSIGN":"SV\udea2",)"
+        R"("SHIPTYPE":"x\ud83d","LENGTH":"4e2","WIDTH":100.5,"DRAUGHT":"12e1"}])"));
+
 } // namespace
 } // namespace pelorin

@@ -12,6 +12,9 @@ void require(bool holds, const QString &otherwise)
 
 bool matches(const QString &text, const char *pattern)
 {
+    // Half of a surrogate pair is no character, in any field.
+    if (!text.isValidUtf16())
+        return false;
     const QRegularExpression whole(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)),
                                    QRegularExpression::DotMatchesEverythingOption);
     return whole.match(text).hasMatch();

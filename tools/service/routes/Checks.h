@@ -10,7 +10,8 @@ struct Malformed {
     QString why;
 };
 
-/// A field of a query or a form, and the regular expression that its whole value must match.
+/// A field of a query or a form, and the regular expression that its whole value must match. A value
+/// that holds half of a surrogate pair matches none.
 struct FieldRule {
     enum Presence { Required, Optional };
 
