@@ -84,7 +84,7 @@ QString lonToCustomUnit(double lon, LatLonRep latlonrep)
 double parseDeg(const QString &text)
 {
     static const QRegularExpression NUME(R"(\A-?\d{1,3}\.\d*\z)");
-    static const QRegularExpression DMS(R"(\A(\d{1,3})\s(\d{1,2})\s(\d{1,2}(?:\.\d+)?)\s?([NSEW])\z)");
+    static const QRegularExpression DMS(R"(\A(\d{1,3})\s(\d{1,2})\s(\d{1,2}(?:\.\d*)?)\s?([NSEW])\z)");
     if (text.contains(NUME))
         return textToNumber(text);
     const QRegularExpressionMatch match = DMS.match(text);
