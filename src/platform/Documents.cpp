@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 
 namespace pelorin {
 namespace {
@@ -23,10 +24,15 @@ QString shortened(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString ending = dot > 0 && name.size() - dot <= longestEnding ? name.mid(dot) : QString();
-    QString stem = name.chopped(ending.size()).left(longestName);
-    while ((stem + ending).toUtf8().size() > longestName || !stem.isValidUtf16())
-        stem.chop(1);
-    return stem + ending;
+    const QString stem = name.chopped(ending.size());
+    // Whole characters only: a letter keeps its marks, and an emoji sequence stays whole or goes.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stem);
+    // Each unit takes a byte at least, so no more than this many can fit.
+    characters.setPosition(std::min(stem.size(), longestName));
+    qsizetype end = characters.isAtBoundary() ? characters.position() : characters.toPreviousBoundary();
+    while (end > 0 && (QStringView(stem).left(end).toUtf8().size() + ending.toUtf8().size() > longestName))
+        end = characters.toPreviousBoundary();
+    return stem.left(std::max<qsizetype>(end, 0)) + ending;
 }
 
 } // namespace

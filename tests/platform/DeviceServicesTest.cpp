@@ -101,10 +101,12 @@ struct DocumentsTest : testing::Test {
 TEST_F(DocumentsTest, AnyNameLandsDirectlyInTheFolder)
 {
     const QString boat = QString::fromUtf8("🚤");
+    const QString accented = QString::fromUtf8("e\u0301");
     const std::pair<QString, QString> names[] = {
         {"Kea & back, 5 Mar.gpx", "Kea & back, 5 Mar.gpx"},
         {"../up\\a:b\n.gpx", ".._up_a_b_.gpx"},
         {"a" + boat.repeated(100) + ".gpx", "a" + boat.repeated(58) + ".gpx"},
+        {"a" + accented.repeated(5000) + ".gpx", "a" + accented.repeated(78) + ".gpx"},
     };
     for (const auto &[given, written] : names) {
         EXPECT_EQ(documents.write(given, "voyage"), written);
