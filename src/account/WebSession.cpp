@@ -169,10 +169,12 @@ void WebSession::loginUser(const QJsonValue &reply)
     emit drawerCloseDue();
     emit loggedIn();
 
-    use_.clock.after(waitingActionDelay, this, [this, action = todoafterlogin] {
-        todoafterlogin = AfterLogin::Nothing;
-        runAction(action);
-    });
+    use_.clock.after(waitingActionDelay, this,
+                     [this, action = todoafterlogin, number = waitingActionNumber_] {
+                         todoafterlogin = AfterLogin::Nothing;
+                         if (std::exchange(lastRunWaitingAction_, number) != number)
+                             runAction(action);
+                     });
     if (use_.stored.trySocialLogin)
         finishLogin();
     else

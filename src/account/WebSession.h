@@ -142,12 +142,17 @@ private:
     void checkBefore(AfterLogin action);
     void sendCheck(Action valid, Action invalid);
     void countFailedCheck(std::optional<AfterLogin> waiting = {});
+    void awaitLogin(AfterLogin action);
     void runAction(AfterLogin action);
 
     Needs use_;
     User user_;
     bool islogin_ = false;
     bool isforceloginafterlogout_ = false;
+    /// Counts the times that todoafterlogin was set to wait, so that logins close together, which all
+    /// take the same waiting action, run it once.
+    int waitingActionNumber_ = 0;
+    int lastRunWaitingAction_ = -1;
     /// From the user's logout to the next login, so that a late answer cannot start a repair.
     bool isEndedByUser_ = false;
     bool login_call_ = false;

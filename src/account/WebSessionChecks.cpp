@@ -59,7 +59,7 @@ void WebSession::checkLoginVeskRestoreCruise()
         checkBefore(AfterLogin::StartVesk);
         return;
     }
-    todoafterlogin = AfterLogin::StartVesk;
+    awaitLogin(AfterLogin::StartVesk);
     isEndedByUser_ = false;
     loginWithStoredPassword();
 }
@@ -72,7 +72,7 @@ void WebSession::checkLoginVeskRegister()
 void WebSession::checkBefore(AfterLogin action)
 {
     if (!islogin_) {
-        todoafterlogin = action;
+        awaitLogin(action);
         emit loginDialogDue();
         return;
     }
@@ -109,8 +109,15 @@ void WebSession::countFailedCheck(std::optional<AfterLogin> waiting)
         emit optionsChanged();
         return;
     }
-    todoafterlogin = waiting.value_or(todoafterlogin);
+    if (waiting)
+        awaitLogin(*waiting);
     restartLogin();
+}
+
+void WebSession::awaitLogin(AfterLogin action)
+{
+    todoafterlogin = action;
+    ++waitingActionNumber_;
 }
 
 void WebSession::runAction(AfterLogin action)

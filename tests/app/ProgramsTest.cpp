@@ -119,8 +119,14 @@ TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboard)
     ASSERT_TRUE(eventually([&] { return display.output().endsWith('\n'); }));
     qputenv("DISPLAY", ":" + display.output().trimmed().toUtf8());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Mesa's driver, which its GLX library unloads at exit, holds a block from its statics that then
+    // looks leaked. Only the slow unwinder sees past the driver to that library, a few frames up, by
+    // which leaks.supp names it; it unwinds no deeper, since each frame costs every allocation.
+    const QByteArray leakOptions = qgetenv("LSAN_OPTIONS");
+    qputenv("LSAN_OPTIONS", leakOptions + ":fast_unwind_on_malloc=0:malloc_context_size=16");
     // The internet counts as reachable, so that the wizard is the first thing that the window shows.
     ChildProcess app(PELORIN_APP, arguments + QStringList{"--reference-host", service.address()});
+    qputenv("LSAN_OPTIONS", leakOptions);
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     // One xdotool a step: one that types and then presses a key sends the wrong keys.
@@ -147,7 +153,7 @@ TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboard)
         << app.errors().toStdString();
     EXPECT_EQ(service.last(standin::Route::Login).form["password"], "sailing1");
     app.send(SIGTERM);
-    EXPECT_EQ(app.finish(), 0);
+    EXPECT_EQ(app.finish(), 0) << app.errors().toStdString();
     EXPECT_EQ(stored("loginusername"), "demo@quendrix.example");
 }
 

@@ -18,6 +18,7 @@ ChildProcess::ChildProcess(const QString &program, const QStringList &arguments,
     process_.start(program, arguments);
     if (!process_.waitForStarted(-1))
         throw std::runtime_error("cannot start " + program.toStdString());
+    pid_ = pid_t(process_.processId());
     process_.write(input);
     process_.waitForBytesWritten();
     process_.closeWriteChannel();
@@ -27,7 +28,12 @@ ChildProcess::~ChildProcess()
 {
     if (!isRunning())
         return;
-    killpg(pid_t(process_.processId()), SIGKILL);
+    // The child's group is its own only while it still leads it; one that has joined another
+    // group is ended alone, so that no signal reaches the test runner's group.
+    if (getpgid(pid_) == pid_)
+        killpg(pid_, SIGKILL);
+    else
+        kill(pid_, SIGKILL);
     process_.waitForFinished(-1);
 }
 
@@ -50,7 +56,14 @@ int ChildProcess::finish()
 void ChildProcess::send(int signal)
 {
     if (isRunning())
-        kill(pid_t(process_.processId()), signal);
+        kill(pid_, signal);
+}
+
+bool ChildProcess::isRunning() const
+{
+    // Until QProcess has reaped the child, which it does on this thread alone, no other process can
+    // have its pid, nor a group its group id.
+    return pid_ > 0 && process_.state() != QProcess::NotRunning;
 }
 
 } // namespace pelorin

@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <sys/types.h>
+
 namespace pelorin {
 
 /// A program that runs beside a test. It ends with this object, together with its own children,
@@ -18,8 +20,9 @@ public:
     QString output();
     /// All that it has written to its standard error so far.
     QString errors();
-    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
-    qint64 processId() const { return process_.processId(); }
+    bool isRunning() const;
+    /// Kept from the start, also once the program has ended.
+    qint64 processId() const { return pid_; }
     /// Runs the event loop until it has ended. Gives its exit status, or -1 when it did not exit.
     int finish();
     /// Sends a POSIX signal to the program alone.
@@ -27,6 +30,7 @@ public:
 
 private:
     QProcess process_;
+    pid_t pid_ = 0;
     QByteArray output_;
     QByteArray errors_;
 };

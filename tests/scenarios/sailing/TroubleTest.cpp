@@ -96,6 +96,33 @@ TEST_F(TroubleTest, ExpiredSessionIsRepairedWhileReportingGoesOn)
     EXPECT_EQ(service.count(Route::Position), 3);
 }
 
+TEST_F(TroubleTest, StartWhoseSessionIsRepairedTwiceOpensOneVoyage)
+{
+    launchReady();
+    service.answer(Route::SessionCheck, R"({"result":"error"})", 2);
+    tapStart();
+    wait(5s);
+    EXPECT_EQ(service.count(Route::Logout), 2);
+    EXPECT_EQ(dialog(), "sailingStartedWarning");
+    tap("messageClip.bClose");
+    fix();
+    sail(3min);
+
+    ASSERT_EQ(state("voyages").toArray().size(), 1);
+    EXPECT_EQ(voyage()["points"], service.count(Route::Position));
+}
+
+TEST_F(TroubleTest, StartTurnedBackBeforeReportingBeganOpensNoVoyage)
+{
+    launchReady();
+    service.answer(Route::SessionCheck, R"({"result":"error"})");
+    service.answer(Route::Login, R"({"val":"error"})");
+    tapStart();
+    sail(1min);
+    EXPECT_EQ(state("reporting"), false);
+    EXPECT_EQ(state("voyages").toArray(), QJsonArray());
+}
+
 TEST_F(TroubleTest, OutageInTheBackgroundWarnsAndLosesNoPoint)
 {
     startAt(standin::atSea);

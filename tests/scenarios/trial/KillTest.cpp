@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSet>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
@@ -57,6 +59,24 @@ struct KillTest : Sailing {
     {
         return eventually([&] { return service.count(Route::Position) >= count || !child.isRunning(); })
                && service.count(Route::Position) >= count;
+    }
+
+    /// Serves the child, holding each position report, until it waits for the answer to report number
+    /// \a count. The app stands still while it waits, and its point has been saved before it was sent.
+    bool heldAtReport(qsizetype count, const ChildProcess &child)
+    {
+        const QDeadlineTimer deadline(60s);
+        QTimer wakeUp; // so that a child that hangs cannot hold the loop beyond the deadline
+        wakeUp.start(100ms);
+        while (child.isRunning() && !deadline.hasExpired()) {
+            if (!service.stalled(Route::Position).isEmpty()) {
+                if (service.count(Route::Position) >= count)
+                    return true;
+                service.release(Route::Position, 1);
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return false;
     }
 
     void serveFor(int milliseconds)
@@ -148,19 +168,21 @@ TEST_F(KillTest, FullDiskStopsNoReportAndHarmsNothingStored)
 {
     // A write past the limit fails with EFBIG, as on a full disk, rather than ending the app.
     const QStringList ignoringTheSignal{"/bin/sh", "-c", R"(trap "" XFSZ; exec "$0" "$@")"};
+    service.stall(Route::Position);
     auto child = sailAway(false, 60, ignoringTheSignal);
-    ASSERT_TRUE(reportsReach(5, *child)) << qPrintable(child->errors());
+    const qsizetype atFault = 5;
+    ASSERT_TRUE(heldAtReport(atFault, *child)) << qPrintable(child->errors());
     const qint64 pid = child->processId();
     limitWrites(pid, 0);
-    const qsizetype atFault = service.count(Route::Position);
 
-    ASSERT_TRUE(reportsReach(atFault + 10, *child)) << "reporting stopped at the full disk";
+    ASSERT_TRUE(heldAtReport(atFault + 10, *child)) << "reporting stopped at the full disk";
     const QByteArray fullDisk = fingerprint();
-    ASSERT_TRUE(reportsReach(atFault + 12, *child));
+    ASSERT_TRUE(heldAtReport(atFault + 12, *child));
     EXPECT_EQ(fingerprint(), fullDisk) << "a write went through the limit";
 
+    // The point of the next report is the first to be saved once there is room again.
     limitWrites(pid, RLIM_INFINITY);
-    ASSERT_TRUE(reportsReach(atFault + 14, *child)) << "reporting stopped once there was room";
+    ASSERT_TRUE(heldAtReport(atFault + 13, *child)) << "reporting stopped once there was room";
     child->send(SIGKILL);
     child->finish();
     EXPECT_EQ(reportedButNotStored(), QStringList()) << "what waited for room was not written";

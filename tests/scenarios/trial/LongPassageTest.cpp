@@ -106,7 +106,7 @@ TEST_F(LongPassageTest, EveryReportIsAStoredPointAndNoneGoesTwice)
     startReporting();
     sailOn(1h);
     collect();
-    const qint64 memoryAtStart = trial::residentKiB();
+    const qint64 memoryAtStart = trial::heldKiB();
 
     const std::array zones{"UTC",
                            "Europe/Athens",
@@ -185,7 +185,7 @@ TEST_F(LongPassageTest, EveryReportIsAStoredPointAndNoneGoesTwice)
     }
     sailOn(5min);
     collect();
-    const qint64 memoryAtEnd = trial::residentKiB();
+    const qint64 memoryAtEnd = trial::heldKiB();
     const double seconds = stopwatch.seconds();
     relaunch();
     const QJsonArray shown = state("voyages").toArray();
@@ -236,7 +236,7 @@ TEST_F(LongPassageTest, EveryReportIsAStoredPointAndNoneGoesTwice)
         kinds.append(QStringLiteral("%1 %2").arg(count).arg(kind));
     trial::report("long passage",
                   QString::asprintf("%lld h on the clock, %lld points, %lld reports received, %d restarts; "
-                                    "spells: %s; %.1f s; resident memory %lld KiB after the first hour and "
+                                    "spells: %s; %.1f s; memory held %lld KiB after the first hour and "
                                     "%lld KiB at the end",
                                     qint64(std::chrono::duration_cast<std::chrono::hours>(passage).count()),
                                     pointCount, sent.size(), resumed, qPrintable(kinds.join(", ")), seconds,

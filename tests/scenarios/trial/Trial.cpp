@@ -3,7 +3,13 @@
 #include <QFile>
 
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's runtime offers it; not every compiler ships the header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace pelorin::trial {
 
@@ -31,6 +37,17 @@ qint64 residentKiB()
         return -1;
     const QList<QByteArray> pages = statm.readAll().split(' ');
     return pages.size() > 1 ? pages[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+qint64 heldKiB()
+{
+#ifdef __SANITIZE_ADDRESS__
+    // Its quarantine keeps freed blocks resident for a while, but its count leaves them out.
+    return qint64(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64((heap.uordblks + heap.hblkhd) / 1024);
+#endif
 }
 
 void report(const QString &trial, const QString &figures)

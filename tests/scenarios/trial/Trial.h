@@ -19,6 +19,9 @@ quint32 seed();
 
 /// Resident memory of this process, in KiB.
 qint64 residentKiB();
+/// The memory that this process holds from its allocator, in KiB: the blocks in use, unlike the
+/// resident size, which also counts what the allocator keeps after a free.
+qint64 heldKiB();
 
 /// Prints one line of figures, to standard output, for the record of a run.
 void report(const QString &trial, const QString &figures);
