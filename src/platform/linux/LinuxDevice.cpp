@@ -38,7 +38,9 @@ void LinuxDevice::prepareDrawing()
 LinuxDevice::LinuxDevice(LinuxOptions given)
     : options(std::move(given))
     , info(surface.window())
-{}
+{
+    surface.deferUntilFirstFrame();
+}
 
 Platform LinuxDevice::platform()
 {
