@@ -141,8 +141,10 @@ void Surface::deferUntilFirstFrame()
 
 void Surface::completeArtwork()
 {
-    if (theme_ && !theme_->property("complete").toBool())
-        setThemeProperty("complete", true);
+    if (!theme_ || theme_->property("complete").toBool())
+        return;
+    setThemeProperty("complete", true);
+    emit artworkCompleted();
 }
 
 QUrl Surface::publishImage(const QString &name, const QImage &image)

@@ -87,6 +87,8 @@ signals:
     void backLeftToPlatform();
     void resized();
     void orientationChanged();
+    /// What was left out of the first frame has been made.
+    void artworkCompleted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -21,6 +21,8 @@ TEST(SurfaceTest, TheFirstFrameLeavesOutWhatItDoesNotShowAndTheRestFollowsAtTheF
     for (const auto &[cue, give] : cues) {
         Surface surface({420, 800});
         surface.deferUntilFirstFrame();
+        int completions = 0;
+        QObject::connect(&surface, &Surface::artworkCompleted, [&] { ++completions; });
         const View stage = surface.create("Stage", surface.root());
         surface.create("stage/Drawer", stage["drawerLayer"], {{"visible", false}});
         stage["loadingclip"].show();
@@ -33,6 +35,8 @@ TEST(SurfaceTest, TheFirstFrameLeavesOutWhatItDoesNotShowAndTheRestFollowsAtTheF
         for (const QString &path : madeAfterFirstFrame)
             EXPECT_TRUE(stage[path]) << path.toStdString() << " after " << cue;
         EXPECT_EQ(surface.grab(), first) << "the first frame looks the same after " << cue;
+        surface.completeArtwork();
+        EXPECT_EQ(completions, 1) << cue;
     }
 }
 

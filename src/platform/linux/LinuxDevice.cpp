@@ -40,6 +40,8 @@ LinuxDevice::LinuxDevice(LinuxOptions given)
     , info(surface.window())
 {
     surface.deferUntilFirstFrame();
+    credentials.hold();
+    QObject::connect(&surface, &Surface::artworkCompleted, &surface, [this] { credentials.release(); });
 }
 
 Platform LinuxDevice::platform()
