@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,12 +72,23 @@ Launch launch(const QString &program, const QStringList &arguments, const QProce
     clock.start();
     child.start();
     loop.exec();
-    if (child.state() != QProcess::NotRunning) {
+    const bool isLate = child.state() != QProcess::NotRunning;
+    if (isLate) {
         child.kill();
         child.waitForFinished();
     }
-    if (child.exitCode() != 0 || result.at.isEmpty())
-        throw std::runtime_error("a launch failed: " + child.readAllStandardError().toStdString());
+    if (isLate || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+        || result.at.isEmpty()) {
+        const QString how = isLate ? "did not end in time"
+                            : child.exitStatus() == QProcess::CrashExit
+                                ? "crashed"
+                                : QString("ended with status %1").arg(child.exitCode());
+        throw std::runtime_error(QString("a launch of %1 %2 after saying %3: %4")
+                                     .arg(QFileInfo(program).fileName(), how,
+                                          QStringList(result.at.keys()).join(u' '),
+                                          QString::fromLocal8Bit(child.readAllStandardError()))
+                                     .toStdString());
+    }
     return result;
 }
 
