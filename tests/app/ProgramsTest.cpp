@@ -46,7 +46,11 @@ struct Programs : testing::Test {
         qputenv("QT_QUICK_BACKEND", backend);
         // Neither root nor a container can run the web engine's sandbox.
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        // The web engine and the GL driver are built without the sanitizers, and free little at exit.
+        const QByteArray sanitizers = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", sanitizers + ":new_delete_type_mismatch=0:detect_leaks=0");
         auto app = std::make_unique<ChildProcess>(PELORIN_APP, arguments + more);
+        qputenv("ASAN_OPTIONS", sanitizers);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qunsetenv("QT_QUICK_BACKEND");
         return app;
@@ -105,9 +109,12 @@ TEST_F(Programs, TheSoftwareRendererLoadsNoGlDriverWhoeverChoseIt)
         service.clearRequests();
         const auto app = launchOnDisplay({}, backend);
         ASSERT_TRUE(hasStarted()) << app->errors().toStdString();
-        EXPECT_EQ(hasGlDriver(app->processId()), isGlLoaded) << backend.toStdString();
+        // A GL context shared for the web engine would come with the application object, long before
+        // the start; a GPU renderer loads the driver for its first frame, which may follow the start.
+        EXPECT_TRUE(eventually([&] { return hasGlDriver(app->processId()) == isGlLoaded; }))
+            << backend.toStdString();
         app->send(SIGTERM);
-        EXPECT_EQ(app->finish(), 0);
+        EXPECT_EQ(app->finish(), 0) << backend.toStdString() << ": " << app->errors().toStdString();
     }
 }
 
