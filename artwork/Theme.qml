@@ -12,6 +12,8 @@ QtObject {
     property real insetBottom: 0
     property real insetLeft: 0
     property real insetRight: 0
+    // False until the first frame has been drawn: what that frame does not show is made after it.
+    property bool complete: true
 
     // The room is the part of the stage that the system bars leave free.
     readonly property real roomWidth: stageWidth - insetLeft - insetRight

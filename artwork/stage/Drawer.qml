@@ -13,7 +13,7 @@ Item {
     height: Theme.stageHeight - y
 
     Accessible.role: Accessible.Pane
-    Accessible.name: title.text
+    Accessible.name: words.item?.title ?? ""
 
     Item {
         objectName: "leftmenuon"
@@ -22,19 +22,30 @@ Item {
         Rectangle { objectName: "back"; anchors.fill: parent; color: Theme.panel }
         Rectangle { id: header; objectName: "backUP"; width: drawer.width; height: 60; color: Theme.bar }
         IconButton { id: hide; objectName: "bHide"; width: 50; y: 6; text: "Back"; icon: "chevron-left"; size: 18 }
-        Label {
-            id: title
-            objectName: "oText"
-            x: hide.width
-            width: (ok.visible ? ok.x : drawer.width - Theme.gutter) - x
+        // The title and OK, made after the first frame, which does not show them.
+        Loader {
+            id: words
+            width: drawer.width
             height: header.height
-            strong: true
-            tone: "light"
-            font.letterSpacing: 0.6
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 13
+            active: Theme.complete
+            sourceComponent: Item {
+                readonly property string title: title.text
+
+                Label {
+                    id: title
+                    objectName: "oText"
+                    x: hide.width
+                    width: (ok.visible ? ok.x : drawer.width - Theme.gutter) - x
+                    height: header.height
+                    strong: true
+                    tone: "light"
+                    font.letterSpacing: 0.6
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 13
+                }
+                BarButton { id: ok; objectName: "bOK"; x: drawer.width - width - 4; y: 8; visible: false; text: "OK" }
+            }
         }
-        BarButton { id: ok; objectName: "bOK"; x: drawer.width - width - 4; y: 8; visible: false; text: "OK" }
         Item {
             y: header.height
             width: drawer.width

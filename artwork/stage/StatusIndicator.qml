@@ -16,31 +16,38 @@ Item {
     height: !failed ? 48 : Theme.sideways ? 88 : Theme.reach
 
     BusyMark { objectName: "loadingclip"; visible: !indicator.failed; opacity: 0.4 + 0.6 * indicator.progress }
-    Box {
+    // Made when it is first needed, and kept.
+    Loader {
         anchors.fill: parent
-        visible: indicator.failed
-        radius: Theme.reach / 2
-        color: Theme.danger
+        active: indicator.failed || status === Loader.Ready
+        sourceComponent: Item {
+            Box {
+                anchors.fill: parent
+                visible: indicator.failed
+                radius: Theme.reach / 2
+                color: Theme.danger
 
-        Paragraph {
-            x: Theme.sideways ? 0 : 12
-            y: parent.height - height
-            width: Theme.sideways ? parent.width : refresh.x - x
-            height: Theme.sideways ? 56 : parent.height
-            centered: true
-            lineHeight: 1
-            text: indicator.segment === "error" ? "Connection failed" : "Please try again"
-            size: Theme.sideways ? 14 : 15
-            strong: true
-            tone: "light"
-        }
-        IconButton {
-            id: refresh
-            objectName: "bRefresh"
-            x: (parent.width - width) / (Theme.sideways ? 2 : 1)
-            height: Theme.reach
-            text: "Try again"
-            icon: "arrow-clockwise"
+                Paragraph {
+                    x: Theme.sideways ? 0 : 12
+                    y: parent.height - height
+                    width: Theme.sideways ? parent.width : refresh.x - x
+                    height: Theme.sideways ? 56 : parent.height
+                    centered: true
+                    lineHeight: 1
+                    text: indicator.segment === "error" ? "Connection failed" : "Please try again"
+                    size: Theme.sideways ? 14 : 15
+                    strong: true
+                    tone: "light"
+                }
+                IconButton {
+                    id: refresh
+                    objectName: "bRefresh"
+                    x: (parent.width - width) / (Theme.sideways ? 2 : 1)
+                    height: Theme.reach
+                    text: "Try again"
+                    icon: "arrow-clockwise"
+                }
+            }
         }
     }
     Box {

@@ -3,6 +3,7 @@ import Pelorin
 
 // The bar that closes the web view. The page ends where the bar begins.
 Rectangle {
+    id: bar
     objectName: "webViewButtonsClip"
     y: Theme.stageHeight - Theme.insetBottom - height
     width: Theme.stageWidth
@@ -18,15 +19,19 @@ Rectangle {
         flashColor: Theme.light
         text: "Close"
     }
-    Row {
-        objectName: "buttonClip"
-
-        readonly property string segment: "close"
-
+    // Made when it is first shown, and kept.
+    Loader {
         anchors.centerIn: parent
-        spacing: Theme.gap
+        active: bar.visible || status === Loader.Ready
+        sourceComponent: Row {
+            objectName: "buttonClip"
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; name: "x-lg"; size: 16; color: Theme.light }
-        Label { text: back.text; strong: true; tone: "light" }
+            readonly property string segment: "close"
+
+            spacing: Theme.gap
+
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: "x-lg"; size: 16; color: Theme.light }
+            Label { text: back.text; strong: true; tone: "light" }
+        }
     }
 }

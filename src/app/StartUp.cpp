@@ -3,6 +3,7 @@
 #include "app/AppMain.h"
 
 #include "platform/Http.h"
+#include "platform/Surface.h"
 
 namespace pelorin {
 namespace {
@@ -33,6 +34,8 @@ void AppMain::initapp()
 
 void AppMain::initappAfterPermissions()
 {
+    // The wiring works with all of the artwork, which the first frame may not have shown yet.
+    platform.surface.completeArtwork();
     ui.governor.setFPSworking();
     prepareDevice();
     settings.drawer.fixOptionsAtInit();

@@ -131,6 +131,22 @@ void Surface::setThemeProperty(const char *property, const QVariant &value)
     theme_->setProperty(property, value);
 }
 
+void Surface::deferUntilFirstFrame()
+{
+    setThemeProperty("complete", false);
+    // The frame may be swapped on the render thread.
+    connect(window_.get(), &QQuickWindow::frameSwapped, this, &Surface::completeArtwork,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void Surface::completeArtwork()
+{
+    if (!theme_ || theme_->property("complete").toBool())
+        return;
+    setThemeProperty("complete", true);
+    emit artworkCompleted();
+}
+
 QUrl Surface::publishImage(const QString &name, const QImage &image)
 {
     return images_->publish(name, image);

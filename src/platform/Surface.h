@@ -46,6 +46,12 @@ public:
     View create(const QString &artwork, const View &parent, const QVariantMap &properties = {});
     /// Sets a property of the artwork's `Theme`, which all views read.
     void setThemeProperty(const char *property, const QVariant &value);
+    /// Leaves out of the first frame what the artwork marks as not shown there (`Theme.complete`), so that
+    /// the window shows sooner. It is made after that frame, or at completeArtwork(), whichever comes first.
+    /// Call it before any view is made.
+    void deferUntilFirstFrame();
+    /// Makes now what was left out of the first frame.
+    void completeArtwork();
     /// Makes \a image available to the artwork, and returns the `source` under which it is. It takes
     /// the place of the last image published as \a name; a null image only frees that one.
     QUrl publishImage(const QString &name, const QImage &image);
@@ -81,6 +87,8 @@ signals:
     void backLeftToPlatform();
     void resized();
     void orientationChanged();
+    /// What was left out of the first frame has been made.
+    void artworkCompleted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

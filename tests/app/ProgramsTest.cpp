@@ -6,12 +6,14 @@
 #include "support/RealTime.h"
 #include "support/Testing.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRectF>
 #include <QStandardPaths>
 
 #include <csignal>
+#include <optional>
 
 namespace pelorin {
 namespace {
@@ -24,7 +26,47 @@ struct Programs : testing::Test {
         return storage.option(key);
     }
 
+    /// Starts an X display of the test's own. Gives false when the machine has no Xvfb.
+    bool openDisplay(QSize size)
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty())
+            return false;
+        const QString screen = QString("%1x%2x24").arg(size.width()).arg(size.height());
+        display.emplace(xvfb, QStringList{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
+        return eventually([&] { return display->output().endsWith('\n'); });
+    }
+
+    /// Starts the app on the display, with \a backend as the renderer that the user asks for.
+    std::unique_ptr<ChildProcess> launchOnDisplay(const QStringList &more = {},
+                                                  const QByteArray &backend = {})
+    {
+        qputenv("DISPLAY", ":" + display->output().trimmed().toUtf8());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_QUICK_BACKEND", backend);
+        // Neither root nor a container can run the web engine's sandbox.
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        // The web engine and the GL driver are built without the sanitizers, and free little at exit.
+        const QByteArray sanitizers = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", sanitizers + ":new_delete_type_mismatch=0:detect_leaks=0");
+        auto app = std::make_unique<ChildProcess>(PELORIN_APP, arguments + more);
+        qputenv("ASAN_OPTIONS", sanitizers);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qunsetenv("QT_QUICK_BACKEND");
+        return app;
+    }
+
+    /// Waits until the app has taken its configuration and saved its store at the end of its start.
+    bool hasStarted()
+    {
+        if (!eventually([&] { return service.count(standin::Route::Configuration) > 0; }))
+            return false;
+        const QString installid = service.last(standin::Route::Configuration).query["installid"];
+        return eventually([&] { return stored("installid") == installid; });
+    }
+
     PrivateBus session;
+    std::optional<ChildProcess> display;
     standin::Service service;
     QString dataDir = session.home() + "/data";
     QStringList arguments{"--host", service.address(), "--data-dir", dataDir};
@@ -47,6 +89,33 @@ TEST_F(Programs, TheAppStartsOnceADataFolderAndEndsInOrderOnASignal)
         EXPECT_EQ(app.finish(), 0) << app.errors().toStdString();
     }
     EXPECT_EQ(stored("buttonsScale").toDouble(), 1.25);
+}
+
+/// Whether a process has loaded a GL driver, beyond the dispatch libraries that Qt Quick links.
+bool hasGlDriver(qint64 processId)
+{
+    QFile maps(QString("/proc/%1/maps").arg(processId));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    return loaded.contains("libGLX_") || loaded.contains("libEGL_") || loaded.contains("_dri.so");
+}
+
+TEST_F(Programs, TheSoftwareRendererLoadsNoGlDriverWhoeverChoseIt)
+{
+    if (!openDisplay({420, 800}))
+        GTEST_SKIP() << "needs Xvfb";
+    for (const auto &[backend, isGlLoaded] :
+         {std::pair{QByteArray(), false}, {"software", false}, {"softwarecontext", false}, {"rhi", true}}) {
+        service.clearRequests();
+        const auto app = launchOnDisplay({}, backend);
+        ASSERT_TRUE(hasStarted()) << app->errors().toStdString();
+        // A GL context shared for the web engine would come with the application object, long before
+        // the start; a GPU renderer loads the driver for its first frame, which may follow the start.
+        EXPECT_TRUE(eventually([&] { return hasGlDriver(app->processId()) == isGlLoaded; }))
+            << backend.toStdString();
+        app->send(SIGTERM);
+        EXPECT_EQ(app->finish(), 0) << backend.toStdString() << ": " << app->errors().toStdString();
+    }
 }
 
 TEST_F(Programs, ABadOptionGetsOneLineAndAFailure)
@@ -102,11 +171,10 @@ QList<QPoint> centres(const QStringList &driverArguments, const QString &script)
     return found;
 }
 
-TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboard)
+TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboardAndShowsTheCaptchaWithoutGl)
 {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     const QString xdotool = QStandardPaths::findExecutable("xdotool");
-    if (xvfb.isEmpty() || xdotool.isEmpty())
+    if (xdotool.isEmpty() || !openDisplay({420, 800}))
         GTEST_SKIP() << "needs Xvfb and xdotool";
 
     // A desktop window is 420 x 800 at 160 dpi, and without a window manager it lies in the screen's
@@ -115,19 +183,9 @@ TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboard)
                                      "wait 2000\nview bStep3\ntap bStep3\nwait 1500\nview bEmail\n");
     ASSERT_EQ(at.size(), 2);
 
-    ChildProcess display(xvfb, {"-displayfd", "1", "-screen", "0", "420x800x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(eventually([&] { return display.output().endsWith('\n'); }));
-    qputenv("DISPLAY", ":" + display.output().trimmed().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    // Mesa's driver, which its GLX library unloads at exit, holds a block from its statics that then
-    // looks leaked. Only the slow unwinder sees past the driver to that library, a few frames up, by
-    // which leaks.supp names it; it unwinds no deeper, since each frame costs every allocation.
-    const QByteArray leakOptions = qgetenv("LSAN_OPTIONS");
-    qputenv("LSAN_OPTIONS", leakOptions + ":fast_unwind_on_malloc=0:malloc_context_size=16");
     // The internet counts as reachable, so that the wizard is the first thing that the window shows.
-    ChildProcess app(PELORIN_APP, arguments + QStringList{"--reference-host", service.address()});
-    qputenv("LSAN_OPTIONS", leakOptions);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    service.backend.configuration["loginHasCaptcha"] = true;
+    const auto app = launchOnDisplay({"--reference-host", service.address()}, "software");
 
     // One xdotool a step: one that types and then presses a key sends the wrong keys.
     const auto hand = [&](const QStringList &step) {
@@ -147,13 +205,20 @@ TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboard)
     hand({"type", "--delay", "20", "demo@quendrix.example"});
     hand({"key", "Return", "sleep", "1"});
     hand({"type", "--delay", "20", "sailing1"});
+    EXPECT_FALSE(hasGlDriver(app->processId()));
     hand({"key", "Return"});
 
-    ASSERT_TRUE(eventually([&] { return service.count(standin::Route::Login) > 0; }))
-        << app.errors().toStdString();
+    // The captcha's page fills the window above its bar, and its button lies across the middle.
+    ASSERT_TRUE(eventually([&] { return service.count(standin::Route::CaptchaPage) > 0; }))
+        << app->errors().toStdString();
+    ASSERT_TRUE(eventually([&] {
+        tap({210, 360});
+        return service.count(standin::Route::Login) > 0;
+    })) << app->errors().toStdString();
     EXPECT_EQ(service.last(standin::Route::Login).form["password"], "sailing1");
-    app.send(SIGTERM);
-    EXPECT_EQ(app.finish(), 0) << app.errors().toStdString();
+    EXPECT_EQ(service.last(standin::Route::Login).form["g_recaptcha_response"], service.backend.captchaToken);
+    app->send(SIGTERM);
+    EXPECT_EQ(app->finish(), 0) << app->errors().toStdString();
     EXPECT_EQ(stored("loginusername"), "demo@quendrix.example");
 }
 

@@ -74,6 +74,24 @@ TEST_F(KeyringTest, ALockedOneAnswersNothingYetKeepsTheSecret)
     EXPECT_EQ(qdbus_cast<QList<QDBusObjectPath>>(items).size(), 1);
 }
 
+TEST_F(KeyringTest, HeldRequestsWaitForTheReleaseAndThenRunInTheirOrder)
+{
+    bus.start(secretService, "gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"},
+              "unlock");
+    Keyring keyring("/boat");
+    keyring.hold();
+    keyring.write("loginpassword", password);
+    std::optional<QString> secret;
+    const QObject owner;
+    keyring.read("loginpassword", &owner, [&](const std::optional<QString> &answer) { secret = answer; });
+    EXPECT_EQ(readFrom("/boat"), std::nullopt);
+    EXPECT_FALSE(secret);
+
+    keyring.release();
+    EXPECT_TRUE(eventually([&] { return secret.has_value(); }));
+    EXPECT_EQ(secret, password);
+}
+
 TEST_F(KeyringTest, WithoutAServiceItAnswersAndKeepsNothing)
 {
     Keyring("/boat").write("loginpassword", password);

@@ -1,5 +1,6 @@
-// Measures the app beside a floor, an almost empty Qt Quick window, in one run, and prints the ratios.
-// It needs a display (run it under xvfb-run -a); both draw with the software backend.
+// Measures the app beside a floor, an almost empty Qt Quick window that is a program of its own, in one
+// run, and prints the ratios. It needs a display (run it under xvfb-run -a). Both are launched as they
+// start by themselves, and again with the software renderer asked for in the environment.
 
 #include "Bench.h"
 
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,13 +42,19 @@ struct Launch {
     QMap<QString, QStringList> words;
 };
 
-Launch launch(const ChildTask &task, const QProcessEnvironment &environment,
+/// A program beside this one.
+QString beside(const char *program)
+{
+    return QCoreApplication::applicationDirPath() + u'/' + QLatin1StringView(program);
+}
+
+Launch launch(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
               const std::function<void(const QString &word)> &heard = {})
 {
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments(task.arguments());
+    child.setProgram(program);
+    child.setArguments(arguments);
     Launch result;
     QElapsedTimer clock;
     QEventLoop loop;
@@ -64,13 +72,35 @@ Launch launch(const ChildTask &task, const QProcessEnvironment &environment,
     clock.start();
     child.start();
     loop.exec();
-    if (child.state() != QProcess::NotRunning) {
+    const bool isLate = child.state() != QProcess::NotRunning;
+    if (isLate) {
         child.kill();
         child.waitForFinished();
     }
-    if (child.exitCode() != 0 || result.at.isEmpty())
-        throw std::runtime_error("a launch failed: " + child.readAllStandardError().toStdString());
+    if (isLate || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+        || result.at.isEmpty()) {
+        const QString how = isLate ? "did not end in time"
+                            : child.exitStatus() == QProcess::CrashExit
+                                ? "crashed"
+                                : QString("ended with status %1").arg(child.exitCode());
+        throw std::runtime_error(QString("a launch of %1 %2 after saying %3: %4")
+                                     .arg(QFileInfo(program).fileName(), how,
+                                          QStringList(result.at.keys()).join(u' '),
+                                          QString::fromLocal8Bit(child.readAllStandardError()))
+                                     .toStdString());
+    }
     return result;
+}
+
+Launch launchFloor(const QProcessEnvironment &environment)
+{
+    return launch(beside(floorProgram), {}, environment);
+}
+
+Launch launchApp(const ChildTask &task, const QProcessEnvironment &environment,
+                 const std::function<void(const QString &word)> &heard = {})
+{
+    return launch(beside(appProgram), task.arguments(), environment, heard);
 }
 
 /// The median over several launches of the time to a word, or of the first number said with it.
@@ -181,6 +211,38 @@ void row(const char *measure, double app, const char *unit, double base, double 
                 ratio <= target ? "met" : "NOT MET");
 }
 
+/// One way of starting: the environment, and the launches of the floor and of the app made in it.
+struct Start {
+    const char *name;
+    QProcessEnvironment environment;
+    QList<Launch> floors;
+    QList<Launch> apps;
+
+    double floorFrame() const { return median(floors, said::frame); }
+    double floorResident() const { return median(floors, said::resident, false) / 1024; }
+};
+
+/// As the app starts by itself, and with the software renderer that many users ask for.
+std::array<Start, 2> starts(const QProcessEnvironment &given)
+{
+    QProcessEnvironment plain = given;
+    for (const QString &choice : QStringList{"QT_QUICK_BACKEND", "QSG_RHI_BACKEND", "QT_XCB_GL_INTEGRATION"})
+        plain.remove(choice);
+    QProcessEnvironment software = plain;
+    software.insert("QT_QUICK_BACKEND", "software");
+    return {Start{"as it starts by itself", plain, {}, {}},
+            Start{"with QT_QUICK_BACKEND=software", software, {}, {}}};
+}
+
+void printStart(const Start &start)
+{
+    std::printf("start %s:\n", start.name);
+    row("  first frame, from the start of the process", median(start.apps, said::frame), "ms",
+        start.floorFrame(), 1.5);
+    row("  resident memory 2.5 s after the first frame", median(start.apps, said::resident, false) / 1024,
+        "MiB", start.floorResident(), 1.5);
+}
+
 int runParent(const QProcessEnvironment &environment)
 {
     standin::Service service;
@@ -195,17 +257,21 @@ int runParent(const QProcessEnvironment &environment)
     const ReportTimes plainReports = timeReports(plain, 0, service);
     const ReportTimes fullReports = timeReports(full, storedPoints, service);
 
-    QList<Launch> floors, plains, fulls;
+    std::array<Start, 2> ways = starts(environment);
+    Start &byItself = ways[0];
+    QList<Launch> fulls;
     for (int i = 0; i < launches; ++i) {
-        floors.append(launch({.kind = "floor"}, environment));
-        plains.append(launch({"app", plain, settings, passage}, environment));
-        fulls.append(launch({"app", full, settings, passage}, environment));
+        for (Start &start : ways) {
+            start.floors.append(launchFloor(start.environment));
+            start.apps.append(launchApp({plain, settings, passage}, start.environment));
+        }
+        fulls.append(launchApp({full, settings, passage}, byItself.environment));
     }
     prepareFolder(plain);
     qsizetype reportsBefore = 0;
     qsizetype reportsSent = 0;
     const Launch reporting =
-        launch({"app", plain, settings, passage, true}, environment, [&](const QString &word) {
+        launchApp({plain, settings, passage, true}, byItself.environment, [&](const QString &word) {
             if (word == said::quiet)
                 reportsBefore = service.count(standin::Route::Position);
             else if (word == said::idle)
@@ -215,16 +281,17 @@ int runParent(const QProcessEnvironment &environment)
     if (quiet.size() < 3)
         throw std::runtime_error("reporting did not start");
 
-    const double floorFrame = median(floors, said::frame);
     std::printf("%-46s %15s %10s %8s %8s\n", "measure", "app", "base", "ratio", "target");
-    row("first frame, from the start of the process", median(plains, said::frame), "ms", floorFrame, 1.5);
-    row("main screen ready, beside the floor's frame", median(plains, said::ready), "ms", floorFrame, 2.5);
+    for (const Start &start : ways)
+        printStart(start);
+    row("main screen ready, beside the floor's frame", median(byItself.apps, said::ready), "ms",
+        byItself.floorFrame(), 2.5);
     row("resident memory while reporting", reporting.words.value(said::resident).value(0).toDouble() / 1024,
-        "MiB", median(floors, said::resident, false) / 1024, 1.5);
+        "MiB", byItself.floorResident(), 1.5);
     row("report with its save, 100,000 points stored", fullReports.milliseconds, "ms",
         plainReports.milliseconds, 1.5);
     row("launch to ready, 100,000 points stored", median(fulls, said::ready), "ms",
-        median(plains, said::ready), 1.5);
+        median(byItself.apps, said::ready), 1.5);
     const double share = 100 * quiet[0].toDouble() / quiet[1].toDouble();
     std::printf("%-46s %10.3f %% of a core over %d s, %s frames drawn, %lld reports sent (target: under "
                 "0.1 %%, frames only for a changed text)\n",
@@ -242,10 +309,6 @@ int runParent(const QProcessEnvironment &environment)
 int main(int argc, char *argv[])
 {
     using namespace pelorin;
-    if (std::any_of(argv, argv + argc,
-                    [](const char *word) { return qstrcmp(word, bench::childOption) == 0; }))
-        return bench::runChild(argc, argv);
-
     // The children draw on the display; only this process is headless.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (environment.value("DISPLAY").isEmpty() && environment.value("WAYLAND_DISPLAY").isEmpty()) {

@@ -1,10 +1,13 @@
 #pragma once
 
-/// The two sides of the app's benchmark. The parent runs the stand-in service, prepares data folders with
-/// the driver and measures there what needs no window; each launch is a child, the same program started
-/// again with --child, which says on standard output what happened, one word a line, as it happens.
+/// The sides of the app's benchmark. The parent runs the stand-in service, prepares data folders with
+/// the driver and measures there what needs no window. Each launch is a program of its own: the floor, an
+/// almost empty window, or the app, which is linked as the app is. Each says on standard output what
+/// happened, one word a line, as it happens.
 
 #include <QStringList>
+
+#include <chrono>
 
 namespace pelorin::bench {
 
@@ -21,12 +24,15 @@ inline constexpr char idle[] = "idle";
 inline constexpr char resident[] = "resident";
 } // namespace said
 
-inline constexpr char childOption[] = "--child";
+/// How long after its first frame a launch says how much memory it holds: the start has settled by then.
+inline constexpr std::chrono::milliseconds settledAfterFrame{2500};
 
-/// What the child is to do, as its command line gives it after --child.
+/// The programs beside the benchmark's own.
+inline constexpr char floorProgram[] = "pelorin-bench-floor";
+inline constexpr char appProgram[] = "pelorin-bench-app";
+
+/// What the app's launch is to do, as its command line gives it.
 struct ChildTask {
-    /// "floor" or "app".
-    QString kind;
     QString dataDir;
     QString settingsFile;
     QString passageFile;
@@ -36,8 +42,5 @@ struct ChildTask {
     QStringList arguments() const;
     static ChildTask parse(const QStringList &arguments);
 };
-
-/// Runs a child; the application object is still to be made.
-int runChild(int argc, char *argv[]);
 
 } // namespace pelorin::bench

@@ -1,19 +1,17 @@
-// The launches that the benchmark measures: an almost empty Qt Quick window, and the app itself.
+// A launch of the app that the benchmark measures. It is linked as the app is, and says what happened.
 
 #include "Bench.h"
+#include "Child.h"
 
 #include "app/AppMain.h"
 #include "platform/QtMessages.h"
 #include "platform/linux/LinuxDevice.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <iostream>
 
@@ -28,19 +26,6 @@ constexpr auto settling = 10s;
 constexpr auto quiet = 130s;
 constexpr auto pollPeriod = 2ms;
 
-void say(const QString &words)
-{
-    std::cout << words.toStdString() << std::endl;
-}
-
-qint64 residentKilobytes()
-{
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
-}
-
 qint64 processorMilliseconds()
 {
     rusage usage{};
@@ -49,45 +34,9 @@ qint64 processorMilliseconds()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-/// Says "frame" at the first frame, and counts them all.
-class FrameCounter
+void sayResident()
 {
-public:
-    explicit FrameCounter(QQuickWindow &window)
-    {
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
-            if (frames_++ == 0)
-                say(said::frame);
-        });
-    }
-    int frames() const { return frames_; }
-
-private:
-    int frames_ = 0;
-};
-
-constexpr char floorScene[] = R"(import QtQuick
-import QtQuick.Window
-Window {
-    width: %1; height: %2; visible: true; color: "#00186B"
-    Text { anchors.centerIn: parent; text: "Ready to sail"; color: "white"; font.pixelSize: 24 }
-}
-)";
-
-int runFloor()
-{
-    QQmlApplicationEngine engine;
-    const QSize size = LinuxDeviceInfo::phoneWindow;
-    engine.loadData(QString(floorScene).arg(size.width()).arg(size.height()).toUtf8());
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window)
-        return EXIT_FAILURE;
-    FrameCounter frames(*window);
-    QTimer::singleShot(1s, [] {
-        say(QStringLiteral("%1 %2").arg(said::resident).arg(residentKilobytes()));
-        QCoreApplication::quit();
-    });
-    return QGuiApplication::exec();
+    say(QStringLiteral("%1 %2").arg(said::resident).arg(residentKilobytes()));
 }
 
 /// Measures the processor time and the frames of a quiet spell of reporting, then ends the app.
@@ -102,10 +51,44 @@ void measureQuiet(const FrameCounter &frames)
                 .arg(processorMilliseconds() - processor)
                 .arg(std::chrono::milliseconds(quiet).count())
                 .arg(frames.frames() - drawn));
-        say(QStringLiteral("%1 %2").arg(said::resident).arg(residentKilobytes()));
+        sayResident();
         QCoreApplication::quit();
     });
 }
+
+/// A plain launch ends once the main screen is ready and the memory has been read after the first frame.
+class LaunchEnd
+{
+public:
+    explicit LaunchEnd(QQuickWindow &window)
+    {
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                QTimer::singleShot(settledAfterFrame, [this] {
+                    sayResident();
+                    isMeasured_ = true;
+                    endIfDone();
+                });
+            },
+            Qt::SingleShotConnection);
+    }
+    void ready()
+    {
+        isReady_ = true;
+        endIfDone();
+    }
+
+private:
+    void endIfDone() const
+    {
+        if (isReady_ && isMeasured_)
+            QCoreApplication::quit();
+    }
+
+    bool isReady_ = false;
+    bool isMeasured_ = false;
+};
 
 int runApp(const ChildTask &task)
 {
@@ -116,6 +99,9 @@ int runApp(const ChildTask &task)
     });
     AppMain app(device.platform());
     const FrameCounter frames(device.surface.window());
+    std::optional<LaunchEnd> end;
+    if (!task.report)
+        end.emplace(device.surface.window());
     app.myInit();
     device.surface.window().show();
 
@@ -127,7 +113,7 @@ int runApp(const ChildTask &task)
             say(said::ready);
             if (!task.report) {
                 poll.stop();
-                return QCoreApplication::quit();
+                return end->ready();
             }
             stage = Stage::SigningIn;
         } else if (stage == Stage::SigningIn && app.account.session.islogin()) {
@@ -145,45 +131,23 @@ int runApp(const ChildTask &task)
 }
 
 } // namespace
+} // namespace pelorin::bench
 
-QStringList ChildTask::arguments() const
+int main(int argc, char *argv[])
 {
-    QStringList words{childOption, kind, dataDir, settingsFile, passageFile};
-    if (report)
-        words.append("report");
-    return words;
-}
-
-ChildTask ChildTask::parse(const QStringList &arguments)
-{
-    const qsizetype at = arguments.indexOf(childOption);
-    const auto word = [&](int index) { return arguments.value(at + 1 + index); };
-    return {.kind = word(0),
-            .dataDir = word(1),
-            .settingsFile = word(2),
-            .passageFile = word(3),
-            .report = word(4) == "report"};
-}
-
-int runChild(int argc, char *argv[])
-{
+    using namespace pelorin;
     dropRuntimeFolderWarning();
     QGuiApplication::setApplicationName("pelorin");
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const ChildTask task = ChildTask::parse(arguments);
-    if (task.kind == "floor")
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    else
-        LinuxDevice::prepareDrawing();
+    const bench::ChildTask task = bench::ChildTask::parse(arguments);
+    LinuxDevice::prepareDrawing();
     const QGuiApplication application(argc, argv);
     try {
-        return task.kind == "floor" ? runFloor() : runApp(task);
+        return bench::runApp(task);
     } catch (const std::runtime_error &error) {
-        std::cerr << "pelorin-bench: " << error.what() << '\n';
+        std::cerr << "pelorin-bench-app: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }
-
-} // namespace pelorin::bench

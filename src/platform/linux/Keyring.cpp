@@ -19,6 +19,7 @@ Keyring::Keyring(const QString &dataDir)
 
 Keyring::~Keyring()
 {
+    qDeleteAll(std::exchange(held_, {}));
     QTimer patience;
     patience.setSingleShot(true);
     patience.start(patienceAtExit);
@@ -47,12 +48,21 @@ void Keyring::remove(const QString &name)
     start(new QKeychain::DeletePasswordJob(service_), name);
 }
 
+void Keyring::release()
+{
+    isHeld_ = false;
+    for (QKeychain::Job *job : std::exchange(held_, {}))
+        start(job, job->key());
+}
+
 /// A job deletes itself when it has finished, and not before: the service may still answer it.
 void Keyring::start(QKeychain::Job *job, const QString &name)
 {
+    job->setKey(name);
+    if (isHeld_)
+        return held_.append(job);
     ++unfinished_;
     QObject::connect(job, &QKeychain::Job::finished, &context_, [this] { --unfinished_; });
-    job->setKey(name);
     job->start();
 }
 

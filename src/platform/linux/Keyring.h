@@ -23,11 +23,18 @@ public:
     void write(const QString &name, const QString &secret) override;
     void remove(const QString &name) override;
 
+    /// Requests wait until release(), in their order: the first one loads the keyring's libraries, which
+    /// would otherwise delay the first frame.
+    void hold() { isHeld_ = true; }
+    void release();
+
 private:
     void start(QKeychain::Job *job, const QString &name);
 
     QString service_;
     int unfinished_ = 0;
+    bool isHeld_ = false;
+    QList<QKeychain::Job *> held_; // with their keys set, not started
     QObject context_;
 };
 

@@ -20,22 +20,29 @@ void dropNoGlRemark()
 void LinuxDevice::prepareDrawing()
 {
     EngineWebView::prepare();
-    // The artwork needs no shaders, and is mostly still: this way it runs on any machine. Nothing is then
-    // drawn with OpenGL, so X gets no GL integration either: the context that the web engine asks Qt to
-    // share would otherwise load the GL driver at every launch, for a page that is seldom shown.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+    // The artwork needs no shaders, and is mostly still: this way it runs on any machine, unless the user
+    // asks for another renderer.
+    const QString asked = qEnvironmentVariable("QT_QUICK_BACKEND");
+    if (asked.isEmpty())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
-            qputenv("QT_XCB_GL_INTEGRATION", "none");
-            dropNoGlRemark();
-        }
+    // Nothing is then drawn with OpenGL, so X gets no GL integration either: the context that the web
+    // engine asks Qt to share would otherwise load the GL driver at every launch, for a page that is
+    // seldom shown, and which draws without it.
+    const bool isSoftware = asked.isEmpty() || asked == u"software" || asked == u"softwarecontext";
+    if (isSoftware && qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+        dropNoGlRemark();
     }
 }
 
 LinuxDevice::LinuxDevice(LinuxOptions given)
     : options(std::move(given))
     , info(surface.window())
-{}
+{
+    surface.deferUntilFirstFrame();
+    credentials.hold();
+    QObject::connect(&surface, &Surface::artworkCompleted, &surface, [this] { credentials.release(); });
+}
 
 Platform LinuxDevice::platform()
 {

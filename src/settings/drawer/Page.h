@@ -56,8 +56,6 @@ struct Page {
     /// The file in artwork/pages/, where it is not named after the page, and values for its properties.
     QString artwork;
     QVariantMap properties;
-    /// Any other page is made when it is first shown.
-    bool isMadeAtStartUp = false;
 
     /// The scopes of SettingsDrawer::putOptions() that render the page, besides the full one.
     QStringList scopes;

@@ -13,8 +13,6 @@ constexpr Millis entryTime = 400ms;
 
 PageHolder::PageHolder(const PageView::Needs &needs)
     : use_(needs)
-    , oText_(needs.panel.leftClip()["oText"])
-    , bOK_(needs.panel.leftClip()["bOK"])
     , slide_(needs.frames)
 {}
 
@@ -40,14 +38,6 @@ const Page *PageHolder::pageFor(const QString &shortcut) const
     return shortcut.isEmpty() || found == pages_.end() ? nullptr : &found->second;
 }
 
-void PageHolder::makeStartUpPages()
-{
-    for (const auto &[name, page] : pages_) {
-        if (page.isMadeAtStartUp)
-            made(page);
-    }
-}
-
 const PageView &PageHolder::made(const Page &page)
 {
     return made_.try_emplace(page.name, use_, page).first->second;
@@ -64,8 +54,10 @@ void PageHolder::show(const QString &name, PageEntry entry)
     hideAllSettingsClips();
     shown_ = &made(page);
     shown_->setShown(true);
-    oText_.setText(page.title);
-    bOK_.setVisible(name != mainPage);
+    // Looked up each time: the drawer's header is made after the first frame.
+    const View drawer = use_.panel.leftClip();
+    drawer["oText"].setText(page.title);
+    drawer["bOK"].setVisible(name != mainPage);
     use_.panel.updateAndPutOnTop();
     slideIn(shown_->view(), entry);
     if (page.onShown)

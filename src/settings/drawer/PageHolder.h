@@ -20,7 +20,6 @@ public:
     QStringList definedNames() const;
     /// The page with this shortcut, or null.
     const Page *pageFor(const QString &shortcut) const;
-    void makeStartUpPages();
 
     /// The page that showed before goes at once.
     void show(const QString &name, PageEntry entry);
@@ -35,8 +34,6 @@ private:
     void slideIn(const View &view, PageEntry entry);
 
     PageView::Needs use_;
-    View oText_;
-    View bOK_;
     std::map<QString, Page> pages_;
     std::map<QString, PageView> made_;
     const PageView *shown_ = nullptr;

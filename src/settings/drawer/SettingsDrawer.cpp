@@ -44,7 +44,7 @@ SettingsDrawer::SettingsDrawer(const Needs &needs)
 
 void SettingsDrawer::fixOptionsAtInit()
 {
-    pages_.makeStartUpPages();
+    // A page is made, and rendered, when it is first shown.
     use_.store.saveOptions();
 }
 

@@ -18,7 +18,6 @@ AccountPage::AccountPage(const Needs &needs)
     use_.drawer.define({
         .name = "clipLogin",
         .title = "MY ACCOUNT",
-        .isMadeAtStartUp = true,
         .scopes = {"login"},
         .render = [this](const View &page) { putClipLogin(page); },
         .taps = taps(),

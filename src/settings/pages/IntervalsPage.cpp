@@ -37,7 +37,7 @@ void defineIntervalsPage(SettingsDrawer &drawer, ReportingState &state)
                                   + row("bStatic", state.veskStaticInterval, {10, 30, 60})
                                   + row("bNotification", state.veskNotificationInterval, {3, 6, 12, 24},
                                         [&state] { state.isveskforcestatic = true; });
-    Page page{.name = "clipReportingIntervals", .title = "REP.INTERVALS", .isMadeAtStartUp = true};
+    Page page{.name = "clipReportingIntervals", .title = "REP.INTERVALS"};
     page.render = [choices](const View &view) {
         for (const Choice &choice : choices)
             view[choice.control].setOn(choice.isChosen());

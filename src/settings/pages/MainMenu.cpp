@@ -23,7 +23,6 @@ MainMenu::MainMenu(const Needs &needs)
     use_.drawer.define({
         .name = mainPage,
         .title = "SETTINGS",
-        .isMadeAtStartUp = true,
         .scopes = {"main", "cargo", "tankers", "passenger", "tugs", "fishing", "pleasure", "shiptype",
                    "capacity", "status", "smartFilters", "weather", "vessels", "density"},
         .render = [this](const View &page) { putClipMain(page); },

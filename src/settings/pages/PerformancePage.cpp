@@ -40,7 +40,6 @@ PerformancePage::PerformancePage(const Needs &needs)
     use_.drawer.define({
         .name = "clipPerformance",
         .title = "PERFORMANCE",
-        .isMadeAtStartUp = true,
         .scopes = {"map"},
         .render =
             [this](const View &page) {

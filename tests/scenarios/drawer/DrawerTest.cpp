@@ -40,12 +40,15 @@ TEST_F(DrawerTest, SlidesOpenFromItsButtonAndShutFromATapBesideIt)
     EXPECT_FALSE(isVisible("leftClip"));
 }
 
-TEST_F(DrawerTest, StartsWithTheMenuAndItsThreePagesMadeAndTheOthersMadeWhenShown)
+TEST_F(DrawerTest, MakesEachPageWhenItIsFirstShown)
 {
     launchReady();
-    for (const char *page : {"clipMain", "clipLogin", "clipPerformance", "clipReportingIntervals"})
-        EXPECT_TRUE(accepts(QStringLiteral("view ") + QLatin1String(page))) << page;
-    EXPECT_FALSE(accepts("view clipVesselDisplayAdvanced"));
+    for (const char *page :
+         {"clipMain", "clipLogin", "clipPerformance", "clipReportingIntervals", "clipVesselDisplayAdvanced"})
+        EXPECT_FALSE(accepts(QStringLiteral("view ") + QLatin1String(page))) << page;
+    openDrawer();
+    EXPECT_TRUE(accepts("view clipMain"));
+    EXPECT_FALSE(accepts("view clipLogin"));
     run("open page clipVesselDisplayAdvanced");
     EXPECT_EQ(drawer(), "ADVANCED MAP");
 }

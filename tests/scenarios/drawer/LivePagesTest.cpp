@@ -233,6 +233,7 @@ TEST_F(IntervalsPageTest, ChoicesTakeEffectOnTheWireAndAreKept)
     EXPECT_EQ(service.last(Route::Position).json["notify"].toInt(), 12);
 
     launchReady();
+    openRow("bSettingsReportingIntervals");
     EXPECT_EQ(chosen("bPosition", 3) + chosen("bStatic", 3) + chosen("bNotification", 4), (QList{1, 2, 3}));
 }
 
