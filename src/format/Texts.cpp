@@ -109,7 +109,12 @@ bool isValidPassword(const QString &text)
 
 QString showAsPassword(const QString &text)
 {
-    return QString(text.size(), u'•');
+    // One bullet for each character that the user typed, however many units it takes.
+    qsizetype characters = 0;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    while (boundaries.toNextBoundary() > 0)
+        ++characters;
+    return QString(characters, u'•');
 }
 
 QString titleCase(const QString &text)

@@ -31,6 +31,7 @@ QString replaceInvalidCharacters(const QString &text);
 bool isValidEmail(const QString &text);
 /// At least six characters, with a digit and an ASCII letter among them.
 bool isValidPassword(const QString &text);
+/// One "•" for each character of the text, as a masked field shows it.
 QString showAsPassword(const QString &text);
 
 /// Capitalises each word but the Roman numerals: "QUEEN MARY II" gives "Queen Mary II".

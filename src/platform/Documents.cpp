@@ -16,8 +16,11 @@ constexpr qsizetype longestEnding = 8;
 QString withoutForbidden(const QString &name)
 {
     static const QRegularExpression forbidden(R"([\x00-\x1f\x7f/\\:*?"<>|])");
-    // The round trip replaces halves of surrogate pairs, on which the expression would not run.
-    return QString::fromUtf8(name.toUtf8()).replace(forbidden, "_");
+    // Marks that turn the direction of what follows would let a shown name lie about its ending.
+    static const QRegularExpression direction(
+        R"([\x{061c}\x{200e}\x{200f}\x{202a}-\x{202e}\x{2066}-\x{2069}])");
+    // The round trip replaces halves of surrogate pairs, on which the expressions would not run.
+    return QString::fromUtf8(name.toUtf8()).replace(forbidden, "_").replace(direction, "_");
 }
 
 QString shortened(const QString &name)

@@ -15,7 +15,8 @@ public:
     const QString &folder() const { return folder_; }
 
     /// Writes a file directly in the folder, and gives the name that it got: what a file name cannot
-    /// hold is replaced by "_", and an over-long one is shortened before its ending. A file of that
+    /// hold, and any mark that turns the direction of the text, is replaced by "_", and an over-long
+    /// name is shortened before its ending, between whole characters. A file of that
     /// name is replaced whole, or, when writing fails, left as it was; then there is no name.
     std::optional<QString> write(const QString &name, const QByteArray &content) const;
 

@@ -97,6 +97,8 @@ TEST(Texts, TypedOnesAreTestedAndCleaned)
 
     EXPECT_EQ(replaceInvalidCharacters("L'Été, No. 2 (a-b)+"), "Lt No 2 (a-b)+");
     EXPECT_EQ(showAsPassword("abc"), "•••");
+    EXPECT_EQ(showAsPassword(QString::fromUtf8("\U0001F6A2e\u0301\U0001F1EC\U0001F1F7")), "•••");
+    EXPECT_EQ(showAsPassword(""), "");
     EXPECT_EQ(titleCase("QUEEN  mary XCIX IIII"), "Queen  Mary XCIX Iiii");
 }
 

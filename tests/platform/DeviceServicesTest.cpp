@@ -107,6 +107,8 @@ TEST_F(DocumentsTest, AnyNameLandsDirectlyInTheFolder)
         {"../up\\a:b\n.gpx", ".._up_a_b_.gpx"},
         {"a" + boat.repeated(100) + ".gpx", "a" + boat.repeated(58) + ".gpx"},
         {"a" + accented.repeated(5000) + ".gpx", "a" + accented.repeated(78) + ".gpx"},
+        // No mark that turns the direction makes a shown name end in something else.
+        {QString::fromUtf8("trip\u202eexe.\u202c.gpx"), "trip_exe._.gpx"},
     };
     for (const auto &[given, written] : names) {
         EXPECT_EQ(documents.write(given, "voyage"), written);
