@@ -37,20 +37,34 @@ struct Programs : testing::Test {
         return eventually([&] { return display->output().endsWith('\n'); });
     }
 
+    /// Whether a launch is held to free what it holds: one that loads the web engine or a GL driver is not.
+    enum class Leaks { Checked, Unchecked };
+
     /// Starts the app on the display, with \a backend as the renderer that the user asks for.
     std::unique_ptr<ChildProcess> launchOnDisplay(const QStringList &more = {},
-                                                  const QByteArray &backend = {})
+                                                  const QByteArray &backend = {},
+                                                  Leaks leaks = Leaks::Checked)
     {
         qputenv("DISPLAY", ":" + display->output().trimmed().toUtf8());
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("QT_QUICK_BACKEND", backend);
         // Neither root nor a container can run the web engine's sandbox.
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        // The web engine and the GL driver are built without the sanitizers, and free little at exit.
         const QByteArray sanitizers = qgetenv("ASAN_OPTIONS");
-        qputenv("ASAN_OPTIONS", sanitizers + ":new_delete_type_mismatch=0:detect_leaks=0");
+        const QByteArray leakOptions = qgetenv("LSAN_OPTIONS");
+        if (leaks == Leaks::Unchecked) {
+            // The web engine is built without the sanitizers, and frees little at exit.
+            qputenv("ASAN_OPTIONS", sanitizers + ":new_delete_type_mismatch=0:detect_leaks=0");
+        } else {
+            // Mesa's driver, which its GLX library unloads at exit, holds a block from its statics that
+            // then looks leaked. Only the slow unwinder sees past the driver to that library, a few
+            // frames up, by which leaks.supp names it; it unwinds no deeper, since each frame costs
+            // every allocation.
+            qputenv("LSAN_OPTIONS", leakOptions + ":fast_unwind_on_malloc=0:malloc_context_size=16");
+        }
         auto app = std::make_unique<ChildProcess>(PELORIN_APP, arguments + more);
         qputenv("ASAN_OPTIONS", sanitizers);
+        qputenv("LSAN_OPTIONS", leakOptions);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qunsetenv("QT_QUICK_BACKEND");
         return app;
@@ -107,7 +121,8 @@ TEST_F(Programs, TheSoftwareRendererLoadsNoGlDriverWhoeverChoseIt)
     for (const auto &[backend, isGlLoaded] :
          {std::pair{QByteArray(), false}, {"software", false}, {"softwarecontext", false}, {"rhi", true}}) {
         service.clearRequests();
-        const auto app = launchOnDisplay({}, backend);
+        // The GL driver is built without the sanitizers, like the web engine.
+        const auto app = launchOnDisplay({}, backend, isGlLoaded ? Leaks::Unchecked : Leaks::Checked);
         ASSERT_TRUE(hasStarted()) << app->errors().toStdString();
         // A GL context shared for the web engine would come with the application object, long before
         // the start; a GPU renderer loads the driver for its first frame, which may follow the start.
@@ -185,7 +200,7 @@ TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboardAndShowsTheCaptchaWithoutG
 
     // The internet counts as reachable, so that the wizard is the first thing that the window shows.
     service.backend.configuration["loginHasCaptcha"] = true;
-    const auto app = launchOnDisplay({"--reference-host", service.address()}, "software");
+    const auto app = launchOnDisplay({"--reference-host", service.address()}, "software", Leaks::Unchecked);
 
     // One xdotool a step: one that types and then presses a key sends the wrong keys.
     const auto hand = [&](const QStringList &step) {
