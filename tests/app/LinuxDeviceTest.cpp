@@ -1,3 +1,4 @@
+#include "platform/linux/LinuxDevice.h"
 #include "core/OptionStore.h"
 #include "core/Performance.h"
 #include "drive/device/VirtualClock.h"
@@ -101,6 +102,23 @@ TEST(WindowLifecycle, BackMinimisesAndClosingExitsFromTheForeground)
     surface.window().close();
     ASSERT_TRUE(eventually([&] { return events.endsWith("exit"); }));
     EXPECT_EQ(events, "back front exit");
+}
+
+TEST(LinuxDevice, NoSecretIsAskedForUntilTheNetworksBackendHasLoaded)
+{
+    PrivateBus bus;
+    QTemporaryDir data;
+    LinuxDevice device({.settings = readBuildSettings({}), .dataDir = data.path(), .location = {}});
+    bool isAnswered = false;
+    const QObject owner;
+    device.credentials.read("loginpassword", &owner,
+                            [&](const std::optional<QString> &) { isAnswered = true; });
+    device.surface.completeArtwork();
+    // The keyring answers within milliseconds when it may ask: here no service holds secrets.
+    EXPECT_FALSE(eventually([&] { return isAnswered; }, 500ms));
+
+    device.services.network.start();
+    EXPECT_TRUE(eventually([&] { return isAnswered; }));
 }
 
 TEST(LinuxDeviceInfo, AWindowThatIsTooSmallForTheLayoutGrows)

@@ -50,7 +50,8 @@ void Keyring::remove(const QString &name)
 
 void Keyring::release()
 {
-    isHeld_ = false;
+    if (holds_ == 0 || --holds_ > 0)
+        return;
     for (QKeychain::Job *job : std::exchange(held_, {}))
         start(job, job->key());
 }
@@ -59,7 +60,7 @@ void Keyring::release()
 void Keyring::start(QKeychain::Job *job, const QString &name)
 {
     job->setKey(name);
-    if (isHeld_)
+    if (holds_ > 0)
         return held_.append(job);
     ++unfinished_;
     QObject::connect(job, &QKeychain::Job::finished, &context_, [this] { --unfinished_; });

@@ -23,9 +23,10 @@ public:
     void write(const QString &name, const QString &secret) override;
     void remove(const QString &name) override;
 
-    /// Requests wait until release(), in their order: the first one loads the keyring's libraries, which
-    /// would otherwise delay the first frame.
-    void hold() { isHeld_ = true; }
+    /// Requests wait, in their order, until each hold() has had its release(): the first one loads the
+    /// keyring's libraries, which would otherwise delay the first frame, and registers GLib's types,
+    /// which must not happen while another thread registers them too (GLib can then deadlock).
+    void hold() { ++holds_; }
     void release();
 
 private:
@@ -33,7 +34,7 @@ private:
 
     QString service_;
     int unfinished_ = 0;
-    bool isHeld_ = false;
+    int holds_ = 0;
     QList<QKeychain::Job *> held_; // with their keys set, not started
     QObject context_;
 };

@@ -42,6 +42,10 @@ LinuxDevice::LinuxDevice(LinuxOptions given)
     surface.deferUntilFirstFrame();
     credentials.hold();
     QObject::connect(&surface, &Surface::artworkCompleted, &surface, [this] { credentials.release(); });
+    // The network's backend registers GLib's types on a thread of its own, the keyring's on this one:
+    // the keyring waits for the backend, which the start-up loads before anything reads a secret.
+    credentials.hold();
+    services.network.loaded = [this] { credentials.release(); };
 }
 
 Platform LinuxDevice::platform()

@@ -20,11 +20,18 @@ void SystemNetwork::start()
 
 void SystemNetwork::loadBackend()
 {
-    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-        return;
-    const QNetworkInformation *information = QNetworkInformation::instance();
-    connect(information, &QNetworkInformation::reachabilityChanged, this, &NetworkMonitor::changed);
-    connect(information, &QNetworkInformation::transportMediumChanged, this, &NetworkMonitor::changed);
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        const QNetworkInformation *information = QNetworkInformation::instance();
+        connect(information, &QNetworkInformation::reachabilityChanged, this, &NetworkMonitor::changed);
+        connect(information, &QNetworkInformation::transportMediumChanged, this, &NetworkMonitor::changed);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (loaded)
+                loaded();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace pelorin

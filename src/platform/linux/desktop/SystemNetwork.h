@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <functional>
+
 namespace pelorin {
 
 /// Network changes from QNetworkInformation, of which a process has one: so has it of this class.
@@ -15,6 +17,10 @@ public:
     ~SystemNetwork() override;
 
     void start() override;
+
+    /// Called on the owner's thread once the backend has loaded, or failed to. Until then GLib may be
+    /// registering its types on the loading thread.
+    std::function<void()> loaded;
 
 private:
     void loadBackend();
