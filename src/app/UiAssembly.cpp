@@ -46,7 +46,9 @@ void UiAssembly::governFrames(Surface &surface)
     for (const auto touch : {&Surface::pressed, &Surface::released})
         QObject::connect(&surface, touch, &layout, [this] { governor.setFPSworking(); });
     QObject::connect(&surface, &Surface::wheelScrolled, &layout, [this] { governor.setFPSworking(); });
-    governor.holdWhile([this] { return router.ismousedown() || indicator.pos() != Loading::Off; });
+    // The finger itself, not the press that the taps count: a bounce or a quick second tap leaves a
+    // counted press without its counted release, which would hold the rate after the finger has gone.
+    governor.holdWhile([this, &surface] { return surface.isPressed() || indicator.pos() != Loading::Off; });
 }
 
 void UiAssembly::showCoreNews(CoreAssembly &core)

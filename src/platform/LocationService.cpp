@@ -1,6 +1,32 @@
 #include "platform/LocationService.h"
 
+#include <limits>
+
 namespace pelorin {
+namespace {
+
+/// No boat goes faster than this, in metres a second; a receiver that says more is wrong.
+constexpr double fastestSpeed = 100;
+
+bool isWithin(double value, double least, double most)
+{
+    return value >= least && value <= most;
+}
+
+} // namespace
+
+LocationUpdate plausible(LocationUpdate update)
+{
+    if (!isWithin(update.latitude, -90, 90) || !isWithin(update.longitude, -180, 180))
+        update.latitude = update.longitude = qQNaN();
+    if (!isWithin(update.accuracy, 0, std::numeric_limits<double>::max()))
+        update.accuracy = qQNaN();
+    if (!isWithin(update.speed, 0, fastestSpeed))
+        update.speed = qQNaN();
+    if (!qIsFinite(update.altitude))
+        update.altitude = qQNaN();
+    return update;
+}
 
 LocationReader::LocationReader(LocationService &service, Millis interval, Handler handler)
     : service_(service)
@@ -47,9 +73,9 @@ void LocationService::deliverWhereDue(const LocationUpdate &update, Millis now)
     });
 }
 
-void LocationService::deliver(const LocationUpdate &update,
-                              const std::function<bool(LocationReader &)> &takes)
+void LocationService::deliver(const LocationUpdate &given, const std::function<bool(LocationReader &)> &takes)
 {
+    const LocationUpdate update = plausible(given);
     // A handler may make and destroy readers, its own among them.
     const QList<QPointer<LocationReader>> readers(readers_.begin(), readers_.end());
     for (const auto &reader : readers) {

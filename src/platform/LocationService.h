@@ -22,6 +22,12 @@ struct LocationUpdate {
     double altitude = qQNaN();
 };
 
+/// \a update with what cannot be true taken for unknown, as a receiver that errs is no witness: a
+/// position off the globe is none; a speed that is negative, not finite or beyond any boat's, a negative
+/// or infinite accuracy and an altitude that is not finite are not known. Every reader gets updates
+/// only through this.
+LocationUpdate plausible(LocationUpdate update);
+
 /// One listener's subscription to location updates. It ends with this object, which its own
 /// handler may destroy.
 class LocationReader : public QObject

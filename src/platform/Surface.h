@@ -65,6 +65,9 @@ public:
 
     /// Where the pointer was last seen.
     QPointF pointer() const { return pointer_; }
+    /// The followed finger, or the mouse's button, is down: from its press to its release, whatever the
+    /// listeners make of them.
+    bool isPressed() const { return followedPoint_.has_value(); }
     /// Takes the keyboard focus from whichever text field has it, which lowers the soft keyboard.
     void clearFocus();
 

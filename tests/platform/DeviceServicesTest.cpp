@@ -48,6 +48,48 @@ TEST_F(DeviceServices, AHandlerMayEndAndStartLocationReaders)
     EXPECT_EQ(device.location.demand(), 5s);
 }
 
+TEST_F(DeviceServices, ReadersHearWhatCannotBeTrueAsUnknown)
+{
+    const double nan = qQNaN();
+    const double inf = qInf();
+    const struct {
+        LocationUpdate given;
+        LocationUpdate heard;
+    } cases[] = {
+        {{37.9, 23.6, 5, 2.6, 2}, {37.9, 23.6, 5, 2.6, 2}},
+        {{90, -180, 0, 100, -430}, {90, -180, 0, 100, -430}},
+        {{-90, 180, 5000, 0, 8849}, {-90, 180, 5000, 0, 8849}},
+        {{91, 23.6, 5, 2.6, 2}, {nan, nan, 5, 2.6, 2}},
+        {{-90.000001, 23.6, 5, 2.6, 2}, {nan, nan, 5, 2.6, 2}},
+        {{37.9, 181, 5, 2.6, 2}, {nan, nan, 5, 2.6, 2}},
+        {{37.9, -999, 5, 2.6, 2}, {nan, nan, 5, 2.6, 2}},
+        {{-1000, 5000, 5, 2.6, 2}, {nan, nan, 5, 2.6, 2}},
+        {{inf, 23.6, 5, 2.6, 2}, {nan, nan, 5, 2.6, 2}},
+        {{37.9, nan, 5, 2.6, 2}, {nan, nan, 5, 2.6, 2}},
+        {{37.9, 23.6, 5, 1e308, 2}, {37.9, 23.6, 5, nan, 2}},
+        {{37.9, 23.6, 5, 100.01, 2}, {37.9, 23.6, 5, nan, 2}},
+        {{37.9, 23.6, 5, -0.5, 2}, {37.9, 23.6, 5, nan, 2}},
+        {{37.9, 23.6, 5, inf, 2}, {37.9, 23.6, 5, nan, 2}},
+        {{37.9, 23.6, -1, 2.6, 2}, {37.9, 23.6, nan, 2.6, 2}},
+        {{37.9, 23.6, inf, 2.6, 2}, {37.9, 23.6, nan, 2.6, 2}},
+        {{37.9, 23.6, 5, 2.6, -inf}, {37.9, 23.6, 5, 2.6, nan}},
+        {{37.9, 23.6, nan, nan, nan}, {37.9, 23.6, nan, nan, nan}},
+    };
+    const auto fields = [](const LocationUpdate &update) {
+        QStringList texts;
+        for (const double field :
+             {update.latitude, update.longitude, update.accuracy, update.speed, update.altitude})
+            texts.append(QString::number(field, 'g', 17));
+        return texts.join(' ');
+    };
+    LocationUpdate heard;
+    const auto reader = device.location.read(1s, [&](const LocationUpdate &update) { heard = update; });
+    for (const auto &[given, expected] : cases) {
+        device.location.fix(given);
+        EXPECT_EQ(fields(heard), fields(expected)) << qPrintable(fields(given));
+    }
+}
+
 TEST_F(DeviceServices, APostReplacesOnlyThePendingNotificationOfItsKind)
 {
     device.notifications.setUp({.showInForeground = false});

@@ -1,6 +1,8 @@
 #include "drive/device/Hand.h"
 #include "support/Scenario.h"
 
+#include <random>
+
 namespace pelorin {
 namespace {
 
@@ -30,6 +32,68 @@ TEST_F(GovernorTest, IdlesFiveSecondsAfterTheLastTouchAndThenRunsNoFrame)
     wait(1ms);
     EXPECT_EQ(rate(), 0.2);
     EXPECT_FALSE(device().frames.isTicking());
+}
+
+TEST_F(GovernorTest, AQuickDoubleTouchHoldsTheRateOnlyWhileTheFingerIsDown)
+{
+    launch();
+    run("wait 1500");
+    run("key back");
+    run("wait 6000");
+    // The second press counts, 70 ms after the first; its release, 70 ms after the last, does not.
+    run("drag 600 1500 600 1500 40");
+    run("wait 30");
+    run("drag 600 1500 600 1500 40");
+    run("wait 600000");
+    EXPECT_EQ(rate(), 0.2);
+}
+
+TEST_F(GovernorTest, IdlesFiveSecondsAfterTheLastFingerLiftsWhateverTheTouchesBefore)
+{
+    std::mt19937 chance(7);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(chance);
+    };
+    // Within 70 ms a press is dropped, within 100 ms a release is ignored, within 250 ms one ends the press.
+    const auto gap = [&] { return Millis(between(0, 3) == 0 ? between(200, 1500) : between(0, 130)); };
+    // Open water below the panel, where a tap finds nothing to open.
+    const auto place = [&] { return QPointF(between(200, 1000), between(1480, 1880)); };
+    launchToMainScreen();
+    for (int sequence = 0; sequence < 30; ++sequence) {
+        const int touches = between(1, 8);
+        for (int touch = 0; touch < touches; ++touch) {
+            const QPointF at = place();
+            hand().press(at);
+            switch (between(0, 3)) {
+            case 0: // a tap, or a bouncing contact
+                wait(Millis(between(0, 60)));
+                break;
+            case 1: // a drag
+                hand().slide(at, place(), Millis(between(20, 900)));
+                break;
+            case 2: // a finger that rests
+                wait(Millis(between(300, 7000)));
+                EXPECT_EQ(rate(), 60) << "sequence " << sequence << ", touch " << touch;
+                break;
+            default: // a double tap
+                wait(Millis(between(20, 80)));
+                hand().release(at);
+                wait(Millis(between(20, 150)));
+                hand().press(at);
+                wait(Millis(between(20, 80)));
+                break;
+            }
+            hand().release(at);
+            if (touch + 1 < touches)
+                wait(gap());
+        }
+        wait(4999ms);
+        EXPECT_EQ(rate(), 60) << "sequence " << sequence;
+        wait(1ms);
+        ASSERT_EQ(dialog(), "off");
+        EXPECT_EQ(rate(), 0.2) << "sequence " << sequence;
+        wait(Millis(between(0, 20000)));
+    }
 }
 
 TEST_F(GovernorTest, AWheelWakesItAsATouchDoes)

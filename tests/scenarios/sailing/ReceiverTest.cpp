@@ -1,0 +1,71 @@
+// Reporting from a receiver that tells what cannot be true.
+
+#include "app/AppMain.h"
+#include "support/Sailing.h"
+
+namespace pelorin {
+namespace {
+
+struct ReceiverTest : Sailing {
+    /// Places off the globe, and a speed beyond any boat's at the place where the boat is.
+    QStringList impossibleFixes() const
+    {
+        return {"fix 91 23.6 5 2.6 2", "fix 37.9 181 5 2.6 2", "fix 37.9 -999 5 2.6 2",
+                "fix -1000 5000 5 2.6 2",
+                QString::asprintf("fix %.7f %.7f 5 1e308 2", position.latitude, position.longitude)};
+    }
+
+    /// Whether \a latitude and \a longitude lie on the track sailed north from the open sea.
+    bool isOnTrack(double latitude, double longitude) const
+    {
+        return latitude >= standin::atSea.latitude && latitude <= position.latitude + 1e-5
+               && longitude == standin::atSea.longitude;
+    }
+};
+
+TEST_F(ReceiverTest, NoImpossibleFixReachesAReportACheckOrTheVoyage)
+{
+    launchReady();
+    startReporting();
+    // Long enough for 16 points and for a check after more than 500 m.
+    for (int step = 0; step < 240; ++step) {
+        sail(5s);
+        run(impossibleFixes()[step % impossibleFixes().size()]);
+    }
+
+    const QList<QJsonObject> &positions = service.backend.positionReports;
+    ASSERT_GE(positions.size(), 16);
+    for (const QJsonObject &report : positions) {
+        EXPECT_TRUE(isOnTrack(report["lat"].toDouble(), report["lon"].toDouble()))
+            << report["lat"].toDouble();
+        EXPECT_EQ(report["course"], 0);
+        EXPECT_LE(report["speed"].toDouble(), 51);
+    }
+    const QList<standin::Request> checks = service.requests(Route::OverWater);
+    ASSERT_GE(checks.size(), 2);
+    for (const standin::Request &check : checks)
+        EXPECT_TRUE(isOnTrack(check.arguments[1].toDouble(), check.arguments[0].toDouble()))
+            << qPrintable(check.path);
+    EXPECT_EQ(voyage()["points"], positions.size());
+    // Due north from the first point to the last, a nautical mile for each minute of latitude.
+    const double sailed = (positions.last()["lat"].toDouble() - positions.first()["lat"].toDouble()) * 60;
+    EXPECT_NEAR(voyage()["distance"].toDouble(), sailed, 0.02);
+}
+
+TEST_F(ReceiverTest, TheLastKnownPositionWaitsForAFixOnTheGlobe)
+{
+    launchReady();
+    const auto lastKnown = [this] { return app().sailing.devicePosition.lastgpspos(); };
+    ASSERT_EQ(lastKnown(), std::nullopt);
+    // The device's position is read at each return to the front.
+    run("event deactivate");
+    run("event activate");
+    for (const QString &impossible : impossibleFixes().mid(0, 4))
+        run(impossible);
+    EXPECT_EQ(lastKnown(), std::nullopt);
+    fix();
+    EXPECT_EQ(lastKnown(), LatLon(standin::atSea.latitude, standin::atSea.longitude));
+}
+
+} // namespace
+} // namespace pelorin
