@@ -45,6 +45,22 @@ TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
         sentence("GPGLL,3730.000,N,02315.000,E,120000,V,N"),
         sentence("GPRMC,120000,A,,,,,,,050324,,,A"),
         sentence("GPRMC,120000,A,9930.000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,1e3,N,1e3,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3799.9999,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,-3754.0000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,E"),
+        sentence("GPRMC,120000,A,8960.0000,N,17960.0000,W,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,9000.0001,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.000,N,18000.500,W,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.0.0,N,+2315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A, 3730.000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.000,X,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.000,N,02315.000,NE,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,037300.000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPGGA,120000,3730.000,N,02315.000,E,6,08,2.0,,M,,M,,"),
+        sentence("GPGGA,120000,3730.000,N,02315.000,E,,08,2.0,,M,,M,,"),
+        sentence("GPGLL,3730.000,N,02315.000,E,120000,A,N"),
+        sentence("GPGLL,3730.000,N,02315.000,E,120000,A,E"),
         sentence("PGRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,A"),
         sentence("GPRMC"),
         sentence("GPGGA,,"),
@@ -63,6 +79,8 @@ TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
         rmc(),
         sentence("GNRMC,120000.00,A,3730.000,N,02315.000,E,,,050324,,,D,V"),
         sentence("IIGLL,3730.000,N,02315.000,E,120000,A,A"),
+        sentence("GPGLL,3730,N,2315,E,120000,A"),
+        sentence("GPGGA,120000,3730.000,N,02315.000,E,2,08,2.0,,M,,M,,"),
         gga().left(30) + rmc(),
         "\\s:plotter,c:1709629200*3A\\" + rmc(),
         rmc().replace("\r\n", "\r"),
@@ -149,6 +167,41 @@ TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
     NmeaDecoder decoder;
     EXPECT_EQ(taken(stream, choice, decoder), QList<double>(5, first) + QList<double>(16, north))
         << "the first was last heard at second 4, and the second is taken from second 14";
+}
+
+TEST(NmeaDecoder, TakesTheEdgesOfTheGlobe)
+{
+    const std::pair<QByteArray, LatLon> places[] = {
+        {"9000.0000,N,18000.0000,W", {90, -180}},
+        {"9000,S,18000,E", {-90, 180}},
+        {"0000.000,S,00000.000,W", {0, 0}},
+        {"00.5,N,05959.99,E", {0.5 / 60, 59 + 59.99 / 60}},
+    };
+    for (const auto &[place, where] : places) {
+        const auto fix = NmeaDecoder().decode(rmcAt("GP", place, 0));
+        ASSERT_TRUE(fix) << place.constData();
+        EXPECT_NEAR(fix->update.latitude, where.lat, 1e-9) << place.constData();
+        EXPECT_NEAR(fix->update.longitude, where.lon, 1e-9) << place.constData();
+    }
+}
+
+TEST(ReceiverChoice, FollowsAReceiverWhoseTimeIsEmptyUnreadableOrStuck)
+{
+    const QByteArray times[] = {"", "996000", "12000x", "1e5", "120000"};
+    for (const QByteArray &time : times) {
+        ReceiverChoice choice;
+        NmeaDecoder decoder;
+        int taken = 0;
+        for (int second = 0; second < 12; ++second) {
+            const QByteArray place = placeFields(37.5 + second / 6000.0, 23.25, 4);
+            const auto fix =
+                decoder.decode(sentence("GPRMC," + time + ",A," + place + ",10.0,0.0,050324,,,A"));
+            ASSERT_TRUE(fix) << time.constData();
+            EXPECT_EQ(fix->time.isValid(), time == "120000") << time.constData();
+            taken += choice.takes(*fix, second * 1s);
+        }
+        EXPECT_EQ(taken, 12) << time.constData();
+    }
 }
 
 TEST(LocationSource, FollowsItsSyntax)
