@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 
 #include <sys/shm.h>
+#include <sys/stat.h>
 
 namespace pelorin {
 namespace {
@@ -287,6 +288,40 @@ TEST_F(NmeaSource, AReplayOfTwoReceiversOnBoardGivesASteadyCourse)
         const LatLon to(updates[i].latitude, updates[i].longitude);
         EXPECT_NEAR(rhumbBearing(from, to), course, 1) << i;
     }
+}
+
+TEST_F(NmeaSource, AReplayKeepsThePaceOfTheNewestClock)
+{
+    // A plotter's fix every 2 s, and the instruments' a second behind it by their own clock.
+    QByteArray log;
+    for (int second = 0; second < 60; second += 2)
+        log += rmcAt("GP", placeFields(37.5 + second / 6000.0, 23.25, 4), second)
+               + rmcAt("II", placeFields(37.5 + (second - 1) / 6000.0, 23.25, 4), second - 1);
+    listen("replay:" + record(log));
+    pass(20s);
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_NEAR(updates.last().latitude, 37.5 + 20 / 6000.0, 1e-7);
+    pass(1h);
+    EXPECT_EQ(updates.size(), 30);
+}
+
+TEST_F(NmeaSource, AReplayReadsOnlyARegularFileAndBoundsItsLines)
+{
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString &notAFile : {pipe, QString("/dev/zero"), folder.path()}) {
+        const LocationSource source = LocationSource::parse("replay:" + notAFile).value();
+        EXPECT_EQ(source.fault(), notAFile + " is not a regular file");
+        EXPECT_FALSE(source.makeService(clock)->isSupported()) << qPrintable(notAFile);
+    }
+    EXPECT_EQ(LocationSource::parse("replay:" + pipe + "s").value().fault(), "cannot read " + pipe + "s");
+
+    // A line many times longer than any sentence gives what a stream would give of it.
+    listen("replay:" + record(QByteArray(1 << 20, 'x') + rmc(0) + QByteArray(1 << 20, '$') + "\n" + rmc(1)));
+    EXPECT_EQ(LocationSource::parse("replay:" + log.fileName()).value().fault(), QString());
+    pass(1h);
+    EXPECT_EQ(updates.size(), 2);
 }
 
 TEST_F(NmeaSource, AConnectionIsMadeAgainWhenItDropsOrFallsSilentAndEndsWithItsReader)
