@@ -303,6 +303,23 @@ TEST_F(NmeaSource, AReplayKeepsThePaceOfTheNewestClock)
     EXPECT_NEAR(updates.last().latitude, 37.5 + 20 / 6000.0, 1e-7);
     pass(1h);
     EXPECT_EQ(updates.size(), 30);
+
+    // A receiver whose clock is an hour off, once ahead and once behind, does not move the pace.
+    QByteArray wrongClock;
+    for (int second = 0; second < 60; ++second) {
+        wrongClock += rmcAt("GP", placeFields(37.5 + second / 6000.0, 23.25, 4), second);
+        if (second == 10 || second == 20)
+            wrongClock += rmcAt("II", nearby, second + (second == 10 ? 3600 : -3600));
+    }
+    QTemporaryFile other;
+    ASSERT_TRUE(other.open());
+    other.write(wrongClock);
+    other.flush();
+    updates.clear();
+    listen("replay:" + other.fileName());
+    pass(40s);
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_NEAR(updates.last().latitude, 37.5 + 40 / 6000.0, 1e-7);
 }
 
 TEST_F(NmeaSource, AReplayReadsOnlyARegularFileAndBoundsItsLines)

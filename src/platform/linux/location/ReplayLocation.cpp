@@ -81,20 +81,25 @@ void ReplayLocation::play()
 }
 
 /// The pace is that of the newest time seen: two receivers' clocks that differ by a second would
-/// otherwise have each step between them sat out. A break in the recording is not sat out.
+/// otherwise have each step between them sat out. A break in the recording is not sat out, and nor is
+/// a time far from the newest: of a receiver whose clock is wrong, or of a recording made before.
 Millis ReplayLocation::gapBefore(QTime time)
 {
     if (!time.isValid())
         return newestTime_.isValid() ? 0ms : usualGap;
-    if (!newestTime_.isValid()) {
-        newestTime_ = time;
+    const QTime newest = std::exchange(newestTime_, time);
+    if (!newest.isValid())
         return usualGap;
-    }
-    const Millis ahead = (Millis(newestTime_.msecsTo(time)) + 24h) % 24h;
-    if (ahead == 0ms || ahead >= 12h)
+    Millis ahead = (Millis(newest.msecsTo(time)) + 24h) % 24h;
+    if (ahead > 12h)
+        ahead -= 24h;
+    if (ahead > longestGap)
+        return usualGap;
+    if (ahead < -longestGap)
         return 0ms;
-    newestTime_ = time;
-    return ahead <= longestGap ? ahead : usualGap;
+    if (ahead <= 0ms)
+        newestTime_ = newest;
+    return std::max(ahead, 0ms);
 }
 
 std::optional<NmeaDecoder::Fix> ReplayLocation::readFix()
