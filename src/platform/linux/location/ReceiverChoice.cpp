@@ -13,8 +13,13 @@ bool ReceiverChoice::takes(const NmeaDecoder::Fix &fix, Millis now)
         && (fix.update.latitude != followed_->latitude || fix.update.longitude != followed_->longitude))
         return false;
     followed_ = Followed{
-        fix.receiver,        now, fix.time, isSameMoment ? followed_->momentHeard : now, fix.update.latitude,
-        fix.update.longitude};
+        .receiver = fix.receiver,
+        .heard = now,
+        .time = fix.time,
+        .momentHeard = isSameMoment ? followed_->momentHeard : now,
+        .latitude = fix.update.latitude,
+        .longitude = fix.update.longitude,
+    };
     return true;
 }
 

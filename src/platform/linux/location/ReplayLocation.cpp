@@ -27,8 +27,7 @@ bool ReplayLocation::open(QFile &file)
         ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return false;
-    struct stat status {
-    };
+    struct stat status = {};
     if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)
         || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
@@ -58,6 +57,7 @@ void ReplayLocation::play()
     auto current = isFirst ? readFix() : upcoming_;
     if (!current)
         return;
+    // The first fix of the file starts the pace.
     if (isFirst)
         gapBefore(current->time);
     // Of the fixes of one moment, the last knows all that the others of its receiver have told.
@@ -87,19 +87,17 @@ Millis ReplayLocation::gapBefore(QTime time)
 {
     if (!time.isValid())
         return newestTime_.isValid() ? 0ms : usualGap;
-    const QTime newest = std::exchange(newestTime_, time);
-    if (!newest.isValid())
+    if (!newestTime_.isValid()) {
+        newestTime_ = time;
         return usualGap;
-    Millis ahead = (Millis(newest.msecsTo(time)) + 24h) % 24h;
+    }
+    Millis ahead = (Millis(newestTime_.msecsTo(time)) + 24h) % 24h;
     if (ahead > 12h)
         ahead -= 24h;
-    if (ahead > longestGap)
-        return usualGap;
-    if (ahead < -longestGap)
+    if (ahead <= 0ms && ahead >= -longestGap)
         return 0ms;
-    if (ahead <= 0ms)
-        newestTime_ = newest;
-    return std::max(ahead, 0ms);
+    newestTime_ = time;
+    return ahead > longestGap ? usualGap : std::max(ahead, 0ms);
 }
 
 std::optional<NmeaDecoder::Fix> ReplayLocation::readFix()
