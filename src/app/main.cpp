@@ -41,8 +41,8 @@ LocationSource readLocationSource(const QString &text)
     const auto source = LocationSource::parse(text);
     if (!source)
         throw std::runtime_error("--location takes " + QString(LocationSource::syntax).toStdString());
-    if (source->kind == LocationSource::Kind::Replay && !QFile(source->place).open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + source->place.toStdString());
+    if (const QString fault = source->fault(); !fault.isEmpty())
+        throw std::runtime_error(fault.toStdString());
     return *source;
 }
 

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <optional>
+#include <sys/stat.h>
 
 namespace pelorin {
 namespace {
@@ -143,6 +144,19 @@ TEST_F(Programs, ABadOptionGetsOneLineAndAFailure)
             EXPECT_EQ(child.finish(), 1);
             EXPECT_EQ(child.errors().count(u'\n'), 1) << child.errors().toStdString();
         }
+    }
+}
+
+TEST_F(Programs, TheAppReplaysOnlyARegularFile)
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString pipe = session.home() + "/pipe";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString &notAFile : {pipe, QString("/dev/zero"), session.home(), pipe + ".missing"}) {
+        ChildProcess app(PELORIN_APP, arguments + QStringList{"--location", "replay:" + notAFile});
+        EXPECT_EQ(app.finish(), 1) << qPrintable(notAFile);
+        EXPECT_EQ(app.errors().count(u'\n'), 1) << app.errors().toStdString();
+        EXPECT_TRUE(app.errors().contains(notAFile)) << app.errors().toStdString();
     }
 }
 

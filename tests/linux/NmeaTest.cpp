@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 
 #include <sys/shm.h>
+#include <sys/stat.h>
 
 namespace pelorin {
 namespace {
@@ -45,6 +46,22 @@ TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
         sentence("GPGLL,3730.000,N,02315.000,E,120000,V,N"),
         sentence("GPRMC,120000,A,,,,,,,050324,,,A"),
         sentence("GPRMC,120000,A,9930.000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,1e3,N,1e3,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3799.9999,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,-3754.0000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,E"),
+        sentence("GPRMC,120000,A,8960.0000,N,17960.0000,W,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,9000.0001,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.000,N,18000.500,W,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.0.0,N,+2315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A, 3730.000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.000,X,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,3730.000,N,02315.000,NE,10.0,90.0,050324,,,A"),
+        sentence("GPRMC,120000,A,037300.000,N,02315.000,E,10.0,90.0,050324,,,A"),
+        sentence("GPGGA,120000,3730.000,N,02315.000,E,6,08,2.0,,M,,M,,"),
+        sentence("GPGGA,120000,3730.000,N,02315.000,E,,08,2.0,,M,,M,,"),
+        sentence("GPGLL,3730.000,N,02315.000,E,120000,A,N"),
+        sentence("GPGLL,3730.000,N,02315.000,E,120000,A,E"),
         sentence("PGRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,A"),
         sentence("GPRMC"),
         sentence("GPGGA,,"),
@@ -63,6 +80,8 @@ TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
         rmc(),
         sentence("GNRMC,120000.00,A,3730.000,N,02315.000,E,,,050324,,,D,V"),
         sentence("IIGLL,3730.000,N,02315.000,E,120000,A,A"),
+        sentence("GPGLL,3730,N,2315,E,120000,A"),
+        sentence("GPGGA,120000,3730.000,N,02315.000,E,2,08,2.0,,M,,M,,"),
         gga().left(30) + rmc(),
         "\\s:plotter,c:1709629200*3A\\" + rmc(),
         rmc().replace("\r\n", "\r"),
@@ -151,6 +170,41 @@ TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
         << "the first was last heard at second 4, and the second is taken from second 14";
 }
 
+TEST(NmeaDecoder, TakesTheEdgesOfTheGlobe)
+{
+    const std::pair<QByteArray, LatLon> places[] = {
+        {"9000.0000,N,18000.0000,W", {90, -180}},
+        {"9000,S,18000,E", {-90, 180}},
+        {"0000.000,S,00000.000,W", {0, 0}},
+        {"00.5,N,05959.99,E", {0.5 / 60, 59 + 59.99 / 60}},
+    };
+    for (const auto &[place, where] : places) {
+        const auto fix = NmeaDecoder().decode(rmcAt("GP", place, 0));
+        ASSERT_TRUE(fix) << place.constData();
+        EXPECT_NEAR(fix->update.latitude, where.lat, 1e-9) << place.constData();
+        EXPECT_NEAR(fix->update.longitude, where.lon, 1e-9) << place.constData();
+    }
+}
+
+TEST(ReceiverChoice, FollowsAReceiverWhoseTimeIsEmptyUnreadableOrStuck)
+{
+    const QByteArray times[] = {"", "996000", "12000x", "1e5", "120000"};
+    for (const QByteArray &time : times) {
+        ReceiverChoice choice;
+        NmeaDecoder decoder;
+        int taken = 0;
+        for (int second = 0; second < 12; ++second) {
+            const QByteArray place = placeFields(37.5 + second / 6000.0, 23.25, 4);
+            const auto fix =
+                decoder.decode(sentence("GPRMC," + time + ",A," + place + ",10.0,0.0,050324,,,A"));
+            ASSERT_TRUE(fix) << time.constData();
+            EXPECT_EQ(fix->time.isValid(), time == "120000") << time.constData();
+            taken += choice.takes(*fix, second * 1s);
+        }
+        EXPECT_EQ(taken, 12) << time.constData();
+    }
+}
+
 TEST(LocationSource, FollowsItsSyntax)
 {
     using enum LocationSource::Kind;
@@ -234,6 +288,57 @@ TEST_F(NmeaSource, AReplayOfTwoReceiversOnBoardGivesASteadyCourse)
         const LatLon to(updates[i].latitude, updates[i].longitude);
         EXPECT_NEAR(rhumbBearing(from, to), course, 1) << i;
     }
+}
+
+TEST_F(NmeaSource, AReplayKeepsThePaceOfTheNewestClock)
+{
+    // A plotter's fix every 2 s, and the instruments' a second behind it by their own clock.
+    QByteArray log;
+    for (int second = 0; second < 60; second += 2)
+        log += rmcAt("GP", placeFields(37.5 + second / 6000.0, 23.25, 4), second)
+               + rmcAt("II", placeFields(37.5 + (second - 1) / 6000.0, 23.25, 4), second - 1);
+    listen("replay:" + record(log));
+    pass(20s);
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_NEAR(updates.last().latitude, 37.5 + 20 / 6000.0, 1e-7);
+    pass(1h);
+    EXPECT_EQ(updates.size(), 30);
+
+    // A receiver whose clock is an hour off, once ahead and once behind, does not move the pace.
+    QByteArray wrongClock;
+    for (int second = 0; second < 60; ++second) {
+        wrongClock += rmcAt("GP", placeFields(37.5 + second / 6000.0, 23.25, 4), second);
+        if (second == 10 || second == 20)
+            wrongClock += rmcAt("II", nearby, second + (second == 10 ? 3600 : -3600));
+    }
+    QTemporaryFile other;
+    ASSERT_TRUE(other.open());
+    other.write(wrongClock);
+    other.flush();
+    updates.clear();
+    listen("replay:" + other.fileName());
+    pass(40s);
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_NEAR(updates.last().latitude, 37.5 + 40 / 6000.0, 1e-7);
+}
+
+TEST_F(NmeaSource, AReplayReadsOnlyARegularFileAndBoundsItsLines)
+{
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString &notAFile : {pipe, QString("/dev/zero"), folder.path()}) {
+        const LocationSource source = LocationSource::parse("replay:" + notAFile).value();
+        EXPECT_EQ(source.fault(), notAFile + " is not a regular file");
+        EXPECT_FALSE(source.makeService(clock)->isSupported()) << qPrintable(notAFile);
+    }
+    EXPECT_EQ(LocationSource::parse("replay:" + pipe + "s").value().fault(), "cannot read " + pipe + "s");
+
+    // A line many times longer than any sentence gives what a stream would give of it.
+    listen("replay:" + record(QByteArray(1 << 20, 'x') + rmc(0) + QByteArray(1 << 20, '$') + "\n" + rmc(1)));
+    EXPECT_EQ(LocationSource::parse("replay:" + log.fileName()).value().fault(), QString());
+    pass(1h);
+    EXPECT_EQ(updates.size(), 2);
 }
 
 TEST_F(NmeaSource, AConnectionIsMadeAgainWhenItDropsOrFallsSilentAndEndsWithItsReader)

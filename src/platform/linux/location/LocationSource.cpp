@@ -4,6 +4,7 @@
 #include "platform/linux/location/ReplayLocation.h"
 #include "platform/linux/location/SocketLocation.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 namespace pelorin {
@@ -36,6 +37,16 @@ std::optional<LocationSource> LocationSource::parse(const QString &text)
     if (name == "replay" && !rest.isEmpty())
         return LocationSource{Kind::Replay, rest};
     return std::nullopt;
+}
+
+QString LocationSource::fault() const
+{
+    if (kind != Kind::Replay)
+        return {};
+    if (const QFileInfo info(place); info.exists() && !info.isFile())
+        return place + " is not a regular file";
+    QFile file(place);
+    return ReplayLocation::open(file) ? QString() : "cannot read " + place;
 }
 
 std::unique_ptr<LocationService> LocationSource::makeService(Clock &clock) const

@@ -13,6 +13,9 @@ struct LocationSource {
     /// Gives nothing for a text that does not follow the syntax.
     static std::optional<LocationSource> parse(const QString &text);
 
+    /// What keeps the source from ever being used, in one line for the user; empty when nothing does.
+    QString fault() const;
+
     /// Touches neither the bus, the network nor a file before the service is first used.
     std::unique_ptr<LocationService> makeService(Clock &clock) const;
 

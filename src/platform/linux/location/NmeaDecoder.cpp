@@ -32,6 +32,65 @@ int latitudeField(const QByteArray &sentence)
     return kind == "RMC" ? 3 : kind == "GGA" ? 2 : kind == "GLL" ? 1 : -1;
 }
 
+/// Where the time of day stands in a sentence split at its commas.
+int timeField(const QByteArray &sentence)
+{
+    const QByteArray kind = sentence.mid(3, 3);
+    return kind == "GLL" ? 5 : 1;
+}
+
+bool isDigits(const QByteArray &text)
+{
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Whether \a field is an angle written as degrees and minutes, with nothing but digits and at most
+/// one point, as ddmm.mmm for a latitude and dddmm.mmm for a longitude, and is at most \a mostDegrees.
+bool isAngle(const QByteArray &field, const QByteArray &hemisphere, const char *hemispheres, int mostDegrees)
+{
+    const qsizetype point = field.contains('.') ? field.indexOf('.') : field.size();
+    const QByteArray whole = field.left(point);
+    const QByteArray fraction = field.mid(point + 1);
+    const qsizetype degreeDigits = mostDegrees < 100 ? 2 : 3;
+    if (whole.size() < 2 || whole.size() > degreeDigits + 2 || !isDigits(whole) || !isDigits(fraction))
+        return false;
+    if (hemisphere.size() != 1 || (hemisphere[0] != hemispheres[0] && hemisphere[0] != hemispheres[1]))
+        return false;
+    const int degrees = whole.chopped(2).toInt();
+    const double minutes = whole.right(2).toInt() + ("0." + fraction).toDouble();
+    return minutes < 60 && (degrees < mostDegrees || (degrees == mostDegrees && minutes == 0));
+}
+
+/// Whether the receiver says that the fix of a position sentence is a true one, neither void nor
+/// only estimated, and gives its place in a form that can be read.
+bool isTrueFix(const QList<QByteArray> &fields, int latitude)
+{
+    if (!isAngle(fields.value(latitude), fields.value(latitude + 1), "NS", 90)
+        || !isAngle(fields.value(latitude + 2), fields.value(latitude + 3), "EW", 180))
+        return false;
+    const QByteArray kind = fields.value(0).mid(3, 3);
+    const auto isTrueMode = [](const QByteArray &mode) { return mode != "N" && mode != "E"; };
+    if (kind == "GGA") {
+        const QByteArray quality = fields.value(6);
+        return quality.size() == 1 && isDigits(quality) && quality != "0" && quality != "6";
+    }
+    if (kind == "RMC")
+        return fields.value(2) == "A" && isTrueMode(fields.value(12));
+    return fields.value(6) == "A" && isTrueMode(fields.value(7));
+}
+
+/// The time of day as hhmmss, with or without a fraction of a second; an invalid time if it cannot be read.
+QTime timeIn(const QByteArray &field)
+{
+    const QByteArray whole = field.left(6);
+    const QByteArray fraction = field.mid(7);
+    if (whole.size() != 6 || !isDigits(whole) || (field.size() > 6 && field[6] != '.') || !isDigits(fraction))
+        return {};
+    const auto number = [&](int at) { return whole.mid(at, 2).toInt(); };
+    const int millis = int(("0." + fraction).toDouble() * 1000);
+    return QTime(number(0), number(2), number(4), std::min(millis, 999));
+}
+
 int decimalsOf(const QByteArray &number)
 {
     const qsizetype point = number.indexOf('.');
@@ -93,6 +152,10 @@ NmeaDecoder::~NmeaDecoder() = default;
 std::optional<NmeaDecoder::Fix> NmeaDecoder::decode(const QByteArray &line)
 {
     const QByteArray sentence = sentenceIn(line);
+    const int latitude = latitudeField(sentence);
+    const QList<QByteArray> fields = sentence.left(sentence.indexOf('*')).split(',');
+    if (latitude < 0 || !isTrueFix(fields, latitude))
+        return std::nullopt;
     const auto info = parser_->parse(sentence);
     if (!info || !info->coordinate().isValid())
         return std::nullopt;
@@ -112,7 +175,8 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::decode(const QByteArray &line)
         .speed = heard.speed.useOr(qQNaN()),
         .altitude = heard.altitude.useOr(qQNaN()),
     };
-    return Fix{update, info->timestamp().time(), receiver};
+    // Of a time that cannot be read, Qt would make midnight.
+    return Fix{update, timeIn(fields.value(timeField(sentence))), receiver};
 }
 
 QList<NmeaDecoder::Fix> NmeaDecoder::feed(const QByteArray &bytes)

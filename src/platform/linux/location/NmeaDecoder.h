@@ -33,7 +33,7 @@ public:
 
     struct Fix {
         LocationUpdate update;
-        /// The receiver's time of day, if it gave one.
+        /// The receiver's time of day, if it gave one that can be read.
         QTime time;
         Receiver receiver;
     };

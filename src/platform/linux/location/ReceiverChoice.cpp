@@ -7,17 +7,25 @@ bool ReceiverChoice::takes(const NmeaDecoder::Fix &fix, Millis now)
     const bool isFollowed = followed_ && followed_->receiver == fix.receiver;
     if (followed_ && !isFollowed && now - followed_->heard < longestSilence)
         return false;
-    if (isFollowed && isOtherAtTheSameMoment(fix))
+    const bool isSameMoment = isFollowed && isAtTheSameMoment(fix, now);
+    // A receiver gives one position for one moment, in all of its sentences.
+    if (isSameMoment
+        && (fix.update.latitude != followed_->latitude || fix.update.longitude != followed_->longitude))
         return false;
-    followed_ = Followed{fix.receiver, now, fix.time, fix.update.latitude, fix.update.longitude};
+    followed_ = Followed{
+        .receiver = fix.receiver,
+        .heard = now,
+        .time = fix.time,
+        .momentHeard = isSameMoment ? followed_->momentHeard : now,
+        .latitude = fix.update.latitude,
+        .longitude = fix.update.longitude,
+    };
     return true;
 }
 
-/// A receiver gives one position for one moment, in all of its sentences.
-bool ReceiverChoice::isOtherAtTheSameMoment(const NmeaDecoder::Fix &fix) const
+bool ReceiverChoice::isAtTheSameMoment(const NmeaDecoder::Fix &fix, Millis now) const
 {
-    return fix.time.isValid() && fix.time == followed_->time
-           && (fix.update.latitude != followed_->latitude || fix.update.longitude != followed_->longitude);
+    return fix.time.isValid() && fix.time == followed_->time && now - followed_->momentHeard < longestMoment;
 }
 
 } // namespace pelorin

@@ -1,17 +1,16 @@
 #include "platform/linux/location/ReplayLocation.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace pelorin {
 namespace {
 
 constexpr Millis usualGap = 1s;
 constexpr Millis longestGap = 1min;
-
-/// A break in the recording is not sat out.
-Millis gapBetween(QTime earlier, QTime later)
-{
-    const Millis gap = (Millis(earlier.msecsTo(later)) + 24h) % 24h;
-    return gap > 0ms && gap <= longestGap ? gap : usualGap;
-}
+/// What is read of the file at a time.
+constexpr qint64 chunk = 4096;
 
 } // namespace
 
@@ -21,9 +20,25 @@ ReplayLocation::ReplayLocation(Clock &clock, const QString &fileName)
     , timer_(clock)
 {}
 
+bool ReplayLocation::open(QFile &file)
+{
+    // Opening a pipe that nobody writes to would wait for a writer.
+    const int handle =
+        ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    struct stat status = {};
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return false;
+    }
+    return true;
+}
+
 bool ReplayLocation::isSupported()
 {
-    return file_.isOpen() || file_.open(QIODevice::ReadOnly);
+    return file_.isOpen() || open(file_);
 }
 
 void ReplayLocation::demandChanged()
@@ -38,32 +53,64 @@ void ReplayLocation::demandChanged()
 
 void ReplayLocation::play()
 {
-    auto current = upcoming_ ? upcoming_ : readFix();
+    const bool isFirst = !upcoming_;
+    auto current = isFirst ? readFix() : upcoming_;
     if (!current)
         return;
-    // Of the sentences of one moment, the last knows all that the others of its receiver have told.
+    // The first fix of the file starts the pace.
+    if (isFirst)
+        gapBefore(current->time);
+    // Of the fixes of one moment, the last knows all that the others of its receiver have told.
     const Millis now = clock_.sinceLaunch();
     std::optional<LocationUpdate> newest;
+    Millis gap = 0ms;
     for (;; current = upcoming_) {
         if (choice_.takes(*current, now))
             newest = current->update;
         upcoming_ = readFix();
-        if (!upcoming_ || !upcoming_->time.isValid() || upcoming_->time != current->time)
+        if (!upcoming_)
+            break;
+        gap = gapBefore(upcoming_->time);
+        if (gap > 0ms)
             break;
     }
     if (upcoming_)
-        timer_.start(gapBetween(current->time, upcoming_->time), [this] { play(); });
+        timer_.start(gap, [this] { play(); });
     if (newest)
         deliverWhereDue(*newest, now);
 }
 
+/// The pace is that of the newest time seen: two receivers' clocks that differ by a second would
+/// otherwise have each step between them sat out. A break in the recording is not sat out, and nor is
+/// a time far from the newest: of a receiver whose clock is wrong, or of a recording made before.
+Millis ReplayLocation::gapBefore(QTime time)
+{
+    if (!time.isValid())
+        return newestTime_.isValid() ? 0ms : usualGap;
+    if (!newestTime_.isValid()) {
+        newestTime_ = time;
+        return usualGap;
+    }
+    Millis ahead = (Millis(newestTime_.msecsTo(time)) + 24h) % 24h;
+    if (ahead > 12h)
+        ahead -= 24h;
+    if (ahead <= 0ms && ahead >= -longestGap)
+        return 0ms;
+    newestTime_ = time;
+    return ahead > longestGap ? usualGap : std::max(ahead, 0ms);
+}
+
 std::optional<NmeaDecoder::Fix> ReplayLocation::readFix()
 {
-    for (QByteArray line = file_.readLine(); !line.isEmpty(); line = file_.readLine()) {
-        if (const auto fix = decoder_.decode(line))
-            return fix;
+    while (pending_.isEmpty() && !hasEnded_) {
+        const QByteArray bytes = file_.read(chunk);
+        hasEnded_ = bytes.isEmpty();
+        // The last line may lack its ending.
+        pending_ = decoder_.feed(hasEnded_ ? "\n" : bytes);
     }
-    return std::nullopt;
+    if (pending_.isEmpty())
+        return std::nullopt;
+    return pending_.takeFirst();
 }
 
 } // namespace pelorin

@@ -1,0 +1,381 @@
+// A receiver on the boat's network that sends all the nonsense that a checksum lets through, beside
+// a sound one that must still be followed.
+
+#include "Trial.h"
+#include "drive/device/VirtualClock.h"
+#include "linux/Sentences.h"
+#include "platform/linux/location/LocationSource.h"
+#include "platform/linux/location/SocketLocation.h"
+#include "support/RealTime.h"
+#include "support/Testing.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryFile>
+
+namespace pelorin {
+namespace {
+
+using Place = std::pair<double, double>;
+
+/// A line of a stream, and the place that a decoder must make of it, if any.
+struct Line {
+    QByteArray bytes;
+    std::optional<Place> place;
+};
+
+/// Whether \a update is a fix that a boat could have.
+bool isPossible(const LocationUpdate &update)
+{
+    return qIsFinite(update.latitude) && qIsFinite(update.longitude) && std::abs(update.latitude) <= 90
+           && std::abs(update.longitude) <= 180 && qIsFinite(update.accuracy) && update.accuracy > 0
+           && !qIsInf(update.speed) && !qIsInf(update.altitude);
+}
+
+class HostileReceiver
+{
+public:
+    enum class Clock { Sound, Stuck, Empty };
+
+    explicit HostileReceiver(quint32 seed)
+        : dice_(seed)
+    {}
+
+    /// The sound receiver's fix for \a second, in an RMC and a GGA: GN, without a tag block, with
+    /// four decimals of a minute, making way to the north-east.
+    Line soundFix(int second, Clock clock) const
+    {
+        const double lat = 57.1 + second * 1e-5, lon = 11.2 + second * 1e-5;
+        const QByteArray place = placeFields(lat, lon, 4);
+        const QByteArray time = clock == Clock::Sound   ? timeField(second)
+                                : clock == Clock::Stuck ? QByteArray("120000")
+                                                        : QByteArray();
+        const QByteArray rmc = sentence("GNRMC," + time + ",A," + place + ",6.0,45.0,050324,,,A");
+        // As the decoder makes it, to the last bit.
+        const LocationUpdate update = NmeaDecoder().decode(rmc).value().update;
+        return {rmc + sentence("GNGGA," + time + ',' + place + ",1,09,0.9,3.5,M,38.0,M,,"),
+                Place{update.latitude, update.longitude}};
+    }
+
+    /// Anything that a network might carry around \a second of the sound receiver's clock; a true fix
+    /// among it is of another receiver.
+    Line noise(int second)
+    {
+        switch (dice_.between(0, 9)) {
+        case 0:
+            return {sentence(QByteArray(dice_.pick(talkers)) + dice_.pick(others)
+                             + nonsense(dice_.between(0, 20))),
+                    {}};
+        case 1:
+            return {QByteArray(dice_.pick(otherLines)), {}};
+        case 2: {
+            // Damaged on the way.
+            QByteArray line = positionSentence(second).bytes;
+            line[dice_.between(int(line.indexOf('$')) + 1, int(line.size()) - 6)] ^=
+                char(dice_.between(1, 15));
+            return {line, {}};
+        }
+        default:
+            return positionSentence(second);
+        }
+    }
+
+    /// Many bytes without a line ending, then one.
+    QByteArray longLine(qsizetype size)
+    {
+        static constexpr char bytes[] = "$*,.\\!0123456789ANSEWVGPRMC \x01\x7f\x80\xff";
+        QByteArray line(size, '\0');
+        for (char &byte : line)
+            byte = bytes[dice_.between(0, int(sizeof bytes) - 1)];
+        return line + "\r\n";
+    }
+
+    trial::Dice &dice() { return dice_; }
+    /// How many true fixes have been made on a clock far off the sound one, or maybe so.
+    int farClocks() const { return farClocks_; }
+
+private:
+    static constexpr const char *talkers[] = {"GP", "GN", "GL", "GA", "GB", "GQ", "BD",
+                                              "II", "IN", "EC", "YX", "ZZ", "00"};
+    static constexpr const char *others[] = {"VTG,", "GSA,", "GSV,", "ZDA,", "HDT,", "MWV,", "DPT,", "TXT,"};
+    static constexpr const char *otherLines[] = {
+        "!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n",
+        "$PGRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,A*6F\r\n",
+        "\r\n",
+        "$\r\n",
+        "*\r\n",
+        "$GPRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,A\r\n",
+    };
+    static constexpr const char *nonsenses[] = {
+        "",     "1e3",     "-5", "nan", "inf",       "-inf",       "1e400",     "99999999999999999999",
+        "0x10", "12.3.4",  "A",  " ",   "-0",        "V",          "N",         "E",
+        "W",    "S",       "0",  "6",   "3799.9999", "-3754.0000", "8960.0000", "+12",
+        "1;2",  "\\s:x\\", "!",
+    };
+    static constexpr const char *badTimes[] = {"", "1e5", "996000", "250000", "12000x", "-12000", " 120000"};
+    static constexpr const char *badLatitudes[] = {
+        "1e3", "-3754.0000", "3799.9999", "9000.0001", "+3730.000", "3730.0.0", " 3730.000", "3730.000 ",
+        "",    "nan",        "0x3730",    "9100.000",  "037300.00", "3",        ".5",        "3730.-5"};
+    static constexpr const char *badLongitudes[] = {"1e3",      "-02315.000", "17960.0000", "18000.001",
+                                                    "+2315.00", "2315.0.0",   "",           "inf",
+                                                    "0231500",  "18100",      "02359.9.9",  "2"};
+
+    QByteArray nonsense(int fields)
+    {
+        QByteArray text;
+        for (int field = 0; field < fields; ++field)
+            text += (field ? "," : "") + QByteArray(dice_.pick(nonsenses));
+        return text;
+    }
+
+    QByteArray angle(int mostDegrees, int degreeDigits)
+    {
+        const int degrees = dice_.between(0, mostDegrees);
+        const int decimals = dice_.between(0, 6);
+        const double scale = std::pow(10, decimals);
+        const double minutes = degrees == mostDegrees ? 0 : std::floor(dice_.real(0, 60) * scale) / scale;
+        return QByteArray::number(degrees).rightJustified(degreeDigits, '0')
+               + (decimals ? QByteArray::number(minutes, 'f', decimals).rightJustified(3 + decimals, '0')
+                           : QByteArray::number(int(minutes)).rightJustified(2, '0'));
+    }
+
+    /// Of fields "ddmm.mm,N,dddmm.mm,E".
+    static Place placeOf(const QList<QByteArray> &fields)
+    {
+        const auto degrees = [](const QByteArray &field, const QByteArray &hemisphere) {
+            const double number = field.toDouble();
+            const double whole = std::floor(number / 100);
+            return (whole + (number - whole * 100) / 60) * (hemisphere == "S" || hemisphere == "W" ? -1 : 1);
+        };
+        return {degrees(fields[0], fields[1]), degrees(fields[2], fields[3])};
+    }
+
+    /// An RMC, GGA or GLL, a true fix or spoilt in one or more of the fields that make it one.
+    Line positionSentence(int second)
+    {
+        const bool isTrue = dice_.chance(0.4);
+        int spoilt = 0;
+        // Spoils a field with the chance that leaves one spoilt at least.
+        const auto choose = [&](const QByteArray &good, const char *const *bad, int badCount, double chance) {
+            if (isTrue || !dice_.chance(chance))
+                return good;
+            ++spoilt;
+            return QByteArray(bad[dice_.between(0, badCount - 1)]);
+        };
+        const auto spoil = [&](const QByteArray &good, const auto &bad, double chance = 0.3) {
+            return choose(good, std::data(bad), int(std::size(bad)), chance);
+        };
+        static constexpr const char *badLatHemispheres[] = {"", "n", "X", "NS", "E", "W", "0"};
+        static constexpr const char *badLonHemispheres[] = {"", "e", "X", "EW", "N", "S", "0"};
+        static constexpr const char *badStatus[] = {"V", "", "a", "AV", "1"};
+        static constexpr const char *badModes[] = {"N", "E"};
+        static constexpr const char *badQualities[] = {"0", "6", "", "x", "12", "-1"};
+        static constexpr const char *goodModes[] = {"A", "D", "F", "R", "P"};
+        static constexpr const char *goodQualities[] = {"1", "2", "3", "4", "5", "7", "8"};
+
+        for (;;) {
+            spoilt = 0;
+            const QByteArray talker = dice_.pick(talkers);
+            // A tag block that names no source tells nothing apart.
+            const QByteArray source = "x" + nonsense(1).replace(',', 'x');
+            const QByteArray tag = dice_.chance(0.1)   ? "\\s:" + source + ",c:1*00\\"
+                                   : dice_.chance(0.1) ? "\\c:1,s:" + source + "*00\\"
+                                                       : "";
+            const QByteArray latitude = spoil(angle(90, 2), badLatitudes);
+            const QByteArray longitude = spoil(angle(180, 3), badLongitudes);
+            const QByteArray place = latitude + ',' + spoil(dice_.chance(0.5) ? "N" : "S", badLatHemispheres)
+                                     + ',' + longitude + ','
+                                     + spoil(dice_.chance(0.5) ? "E" : "W", badLonHemispheres);
+            // The time of a true fix is that of a clock a little off the sound one, now and then that
+            // of one far off.
+            const QByteArray time = dice_.chance(0.3) ? QByteArray(dice_.pick(badTimes))
+                                    : !isTrue || (dice_.chance(0.005) && ++farClocks_)
+                                        ? timeField(dice_.between(-100000, 100000))
+                                        : timeField(second + dice_.between(-2, 1));
+            QByteArray body;
+            switch (dice_.between(0, 2)) {
+            case 0:
+                body = "RMC," + time + ',' + spoil("A", badStatus) + ',' + place + ',' + nonsense(5) + ','
+                       + spoil(dice_.chance(0.3) ? "" : dice_.pick(goodModes), badModes);
+                break;
+            case 1:
+                body = "GGA," + time + ',' + place + ',' + spoil(dice_.pick(goodQualities), badQualities)
+                       + ',' + nonsense(8);
+                break;
+            default:
+                body = "GLL," + place + ',' + time + ',' + spoil("A", badStatus) + ','
+                       + spoil(dice_.pick(goodModes), badModes);
+                break;
+            }
+            if (!isTrue && spoilt == 0)
+                continue;
+            // Alike to the sound receiver, it could not be told apart from it.
+            const bool isAlike = tag.isEmpty() && talker == "GN" && latitude.contains('.')
+                                 && longitude.contains('.') && latitude.size() - latitude.indexOf('.') == 5
+                                 && longitude.size() - longitude.indexOf('.') == 5;
+            if (isTrue && isAlike)
+                continue;
+            std::optional<Place> where;
+            if (isTrue)
+                where = placeOf(place.split(','));
+            return {tag + sentence(talker + body), where};
+        }
+    }
+
+    trial::Dice dice_;
+    int farClocks_ = 0;
+};
+
+TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
+{
+    HostileReceiver receiver(trial::seed());
+    const int lines = trial::size(20000, 1000000);
+    QByteArray stream;
+    QList<Place> expected;
+    for (int line = 0; line < lines; ++line) {
+        const Line next = line % 50 == 0 ? receiver.soundFix(line / 50, HostileReceiver::Clock::Sound)
+                                         : receiver.noise(line / 50);
+        stream += next.bytes;
+        if (next.place)
+            expected += line % 50 == 0 ? QList<Place>{*next.place, *next.place} : QList<Place>{*next.place};
+        if (receiver.dice().chance(0.001))
+            stream += receiver.longLine(receiver.dice().between(100, 100000));
+    }
+    NmeaDecoder decoder;
+    QList<Place> found;
+    for (qsizetype at = 0; at < stream.size();) {
+        const qsizetype size = receiver.dice().between(1, 3000);
+        for (const NmeaDecoder::Fix &fix : decoder.feed(stream.mid(at, size))) {
+            ASSERT_TRUE(isPossible(fix.update)) << fix.update.latitude << ' ' << fix.update.longitude;
+            found.append({fix.update.latitude, fix.update.longitude});
+        }
+        at += size;
+    }
+    ASSERT_EQ(found.size(), expected.size());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        ASSERT_NEAR(found[i].first, expected[i].first, 1e-9) << i;
+        ASSERT_NEAR(found[i].second, expected[i].second, 1e-9) << i;
+    }
+    trial::report("hostile receiver decoded", QString("%1 lines, %2 fixes").arg(lines).arg(found.size()));
+}
+
+struct HostileLink : testing::Test {
+    void pass(Millis time)
+    {
+        const Millis end = clock.sinceLaunch() + time;
+        while (clock.step(end)) {
+        }
+    }
+
+    /// Whether every update so far is one of the sound receiver's.
+    bool isFollowed() const
+    {
+        return std::ranges::all_of(updates, [&](const LocationUpdate &update) {
+            return isPossible(update) && soundPlaces.contains(Place{update.latitude, update.longitude});
+        });
+    }
+
+    HostileReceiver receiver{trial::seed()};
+    drive::VirtualClock clock{QDateTime::fromSecsSinceEpoch(0), 1};
+    QList<LocationUpdate> updates;
+    QSet<Place> soundPlaces;
+};
+
+TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
+{
+    QTcpServer plotter;
+    ASSERT_TRUE(plotter.listen(QHostAddress::LocalHost));
+    const auto service = LocationSource::parse(QString("nmea:127.0.0.1:%1").arg(plotter.serverPort()))
+                             .value()
+                             .makeService(clock);
+    const auto reader = service->read(0ms, [&](const LocationUpdate &update) { updates.append(update); });
+
+    const int seconds = trial::size(300, 5000);
+    const qsizetype flood = trial::size(1 << 20, 16 << 20);
+    QTcpSocket *link = nullptr;
+    int drops = 0;
+    for (int second = 0; second < seconds; ++second) {
+        const auto clockKind = HostileReceiver::Clock(second / 100 % 3);
+        const Line sound = receiver.soundFix(second, clockKind);
+        soundPlaces.insert(*sound.place);
+        if (link && receiver.dice().chance(0.03)) {
+            link->abort();
+            link = nullptr;
+            ++drops;
+        }
+        QByteArray bytes;
+        if (!link) {
+            ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
+            link = plotter.nextPendingConnection();
+            // What comes first on a connection is followed.
+            bytes += sound.bytes;
+        }
+        for (int line = receiver.dice().between(0, 20); line > 0; --line)
+            bytes += receiver.noise(second).bytes;
+        if (receiver.dice().chance(0.02))
+            bytes += receiver.longLine(flood);
+        if (receiver.dice().chance(0.02)) {
+            for (int line = 0; line < 5000; ++line)
+                bytes += receiver.noise(second).bytes;
+        }
+        bytes += sound.bytes;
+        for (int line = receiver.dice().between(0, 20); line > 0; --line)
+            bytes += receiver.noise(second).bytes;
+        link->write(bytes);
+        ASSERT_TRUE(eventually([&] {
+            return !updates.isEmpty()
+                   && Place{updates.last().latitude, updates.last().longitude} == *sound.place;
+        })) << "second "
+            << second << " of a " << int(clockKind) << " clock";
+        ASSERT_TRUE(isFollowed()) << "second " << second;
+        pass(1s);
+    }
+    trial::report("hostile receiver on a link",
+                  QString("%1 s, %2 updates, %3 drops").arg(seconds).arg(updates.size()).arg(drops));
+}
+
+TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
+{
+    const int seconds = trial::size(600, 20000);
+    QByteArray log;
+    for (int second = 0; second < seconds; ++second) {
+        const Line sound = receiver.soundFix(second, HostileReceiver::Clock::Sound);
+        soundPlaces.insert(*sound.place);
+        if (second > 0) {
+            for (int line = receiver.dice().between(0, 20); line > 0; --line)
+                log += receiver.noise(second).bytes;
+        }
+        if (receiver.dice().chance(0.01))
+            log += receiver.longLine(receiver.dice().between(1000, 1 << 20));
+        log += sound.bytes;
+    }
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(log);
+    file.flush();
+
+    QList<Millis> heard;
+    const auto service = LocationSource::parse("replay:" + file.fileName()).value().makeService(clock);
+    const auto reader = service->read(0ms, [&](const LocationUpdate &update) {
+        updates.append(update);
+        heard.append(clock.sinceLaunch());
+    });
+    pass(seconds * 2s);
+    ASSERT_TRUE(isFollowed());
+    // Of the fixes that a clock ahead has made to be played together, only the last is delivered.
+    EXPECT_GT(updates.size(), seconds / 3);
+    ASSERT_FALSE(heard.isEmpty());
+    // The last sound fix is played as many seconds after the first as their stamps lie apart, or
+    // one more for the clocks that are a little ahead. A fix on a clock far off costs a second, and
+    // the pace may then take up a clock that lags the sound one by up to two seconds, and a second
+    // ahead.
+    EXPECT_GE(heard.last(), (seconds - 1) * 1s);
+    EXPECT_LE(heard.last(), (seconds + 4 * receiver.farClocks()) * 1s);
+    trial::report("hostile receiver replayed", QString("%1 s, %2 updates, %3 far clocks")
+                                                   .arg(seconds)
+                                                   .arg(updates.size())
+                                                   .arg(receiver.farClocks()));
+}
+
+} // namespace
+} // namespace pelorin
