@@ -7,6 +7,7 @@
 #include "qx/globals/Globals.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 namespace pelorin {
 namespace {
@@ -20,13 +21,21 @@ QString checkDigits(const QByteArray &digest)
     return QString::number(remainder).rightJustified(2, u'0');
 }
 
+/// What setInstallId() makes, and the empty text that an earlier version could leave: the service takes no
+/// other, so a damaged one would keep the app from its configuration for good.
+bool isInstallId(const QString &text)
+{
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"(-?[0-9]{1,40})?"));
+    return digits.match(text).hasMatch();
+}
+
 } // namespace
 
 Identity::Identity(Needs needs)
     : use_(needs)
 {
     use_.store.onLoad("installid", [this](const QJsonValue &stored) {
-        if (stored.isString())
+        if (stored.isString() && isInstallId(stored.toString()))
             installid = stored.toString();
         else
             setInstallId();

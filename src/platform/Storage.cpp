@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -31,12 +32,11 @@ QString encoded(const QJsonValue &value)
     return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
 }
 
-QJsonValue decoded(const QVariant &text)
+/// No value for a text that is not JSON, or not written by encoded().
+std::optional<QJsonValue> decoded(const QVariant &text)
 {
     const QJsonArray wrapped = QJsonDocument::fromJson(text.toByteArray()).array();
-    if (wrapped.size() != 1)
-        throw Database::Error{"a value is not JSON", true};
-    return wrapped.first();
+    return wrapped.size() == 1 ? std::optional(wrapped.first()) : std::nullopt;
 }
 
 void report(const Database::Error &error)
@@ -66,23 +66,75 @@ void Storage::load()
     knowsOptions_ = false;
     if (!QFile::exists(path_))
         return;
-    try {
-        QJsonObject options;
-        QList<Journal> journals;
-        database().run("SELECT key, value FROM options", {}, [&](const QSqlQuery &row) {
-            options.insert(row.value(0).toString(), decoded(row.value(1)));
+    // Each table is read on its own, so that damage to one leaves the others readable.
+    bool isDamaged = false;
+    const auto tryRead = [&](const auto &read) {
+        try {
+            read();
+            return true;
+        } catch (const Database::Error &error) {
+            report(error);
+            database_.reset();
+            isDamaged = isDamaged || error.isDamage;
+            return error.isDamage;
+        }
+    };
+    QJsonObject options;
+    QList<Journal> journals;
+    if (!tryRead([&] { readOptions(options); }) || !tryRead([&] { readHeads(journals); })
+        || !tryRead([&] { findHeadless(journals); }))
+        return;
+    options_ = options;
+    journals_ = journals;
+    knowsOptions_ = true;
+    if (isDamaged)
+        salvage();
+}
+
+void Storage::readOptions(QJsonObject &options)
+{
+    database().run("SELECT key, value FROM options", {}, [&](const QSqlQuery &row) {
+        const QString key = row.value(0).toString();
+        if (const auto value = decoded(row.value(1)))
+            options.insert(key, *value);
+        else
+            qCInfo(storageLog).noquote() << "The stored option" << key << "cannot be read and is left out";
+    });
+}
+
+void Storage::readHeads(QList<Journal> &journals)
+{
+    database().run("SELECT id, head FROM journals ORDER BY position", {}, [&](const QSqlQuery &row) {
+        const auto head = decoded(row.value(1));
+        const bool isLost = !head || !head->isObject();
+        if (isLost)
+            qCInfo(storageLog).noquote()
+                << "The head of journal" << row.value(0).toString() << "cannot be read";
+        journals.append({row.value(0).toString(), isLost ? QJsonObject() : head->toObject(), isLost});
+    });
+}
+
+/// Gives a journal to the entries whose head is missing. Their ids are found by one seek each, so that
+/// this costs the same however many entries there are.
+void Storage::findHeadless(QList<Journal> &journals)
+{
+    QVariant last;
+    for (bool more = true; more;) {
+        more = false;
+        const QString query = last.isNull()
+                                  ? QStringLiteral("SELECT min(journal) FROM entries")
+                                  : QStringLiteral("SELECT min(journal) FROM entries WHERE journal > ?");
+        database().run(query, last.isNull() ? QVariantList() : QVariantList{last}, [&](const QSqlQuery &row) {
+            if (row.value(0).isNull())
+                return;
+            last = row.value(0);
+            more = true;
+            const QString id = last.toString();
+            if (std::ranges::find(journals, id, &Journal::id) == journals.end()) {
+                qCInfo(storageLog).noquote() << "The entries of journal" << id << "have no head";
+                journals.append({id, {}, true});
+            }
         });
-        database().run("SELECT id, head FROM journals ORDER BY position", {}, [&](const QSqlQuery &row) {
-            journals.append({row.value(0).toString(), decoded(row.value(1)).toObject()});
-        });
-        options_ = options;
-        journals_ = journals;
-        knowsOptions_ = true;
-    } catch (const Database::Error &error) {
-        report(error);
-        database_.reset();
-        if (error.isDamage)
-            moveAside();
     }
 }
 
@@ -121,6 +173,7 @@ void Storage::setHead(const QString &id, const QJsonObject &head)
 {
     if (const auto journal = std::ranges::find(journals_, id, &Journal::id); journal != journals_.end()) {
         journal->head = head;
+        journal->isHeadLost = false;
         changes_.heads.insert(id);
     }
 }
@@ -146,7 +199,9 @@ std::optional<QList<QJsonObject>> Storage::entries(const QString &id)
     } catch (const Database::Error &error) {
         report(error);
         database_.reset();
-        return {};
+        // Damage ends the reading, but leaves those before it readable.
+        if (!error.isDamage)
+            return {};
     }
     return entries + changes_.entries.value(id);
 }
@@ -184,10 +239,22 @@ void Storage::createFile()
         changes_.heads.insert(journal.id);
 }
 
+/// Leaves out, and counts in the log, those that cannot be read.
 void Storage::readEntries(const QString &id, QList<QJsonObject> &entries)
 {
+    int unreadable = 0;
+    const auto log = qScopeGuard([&] {
+        if (unreadable > 0)
+            qCInfo(storageLog).noquote()
+                << unreadable << "entries of journal" << id << "cannot be read and are left out";
+    });
     database().run("SELECT entry FROM entries WHERE journal = ? ORDER BY number", {id},
-                   [&](const QSqlQuery &row) { entries.append(decoded(row.value(0)).toObject()); });
+                   [&](const QSqlQuery &row) {
+                       if (const auto entry = decoded(row.value(0)); entry && entry->isObject())
+                           entries.append(entry->toObject());
+                       else
+                           ++unreadable;
+                   });
 }
 
 bool Storage::tryWrite()
@@ -219,8 +286,9 @@ void Storage::writeChanges()
         database().run("DELETE FROM journals WHERE id = ?", {id});
         database().run("DELETE FROM entries WHERE journal = ?", {id});
     }
-    for (const auto &[id, head] : std::as_const(journals_)) {
-        if (changes_.heads.contains(id)) {
+    // A head that could not be read stays as it is stored, until it is replaced.
+    for (const auto &[id, head, isHeadLost] : std::as_const(journals_)) {
+        if (changes_.heads.contains(id) && !isHeadLost) {
             database().run("INSERT INTO journals (id, head) VALUES (?, ?)"
                            " ON CONFLICT (id) DO UPDATE SET head = excluded.head",
                            {id, encoded(head)});
@@ -233,7 +301,7 @@ void Storage::writeChanges()
     }
 }
 
-/// Moves the damaged file aside, and queues the entries that it still yields for its successor.
+/// Moves the damaged file aside, and queues all that it still yields for its successor.
 void Storage::salvage()
 {
     QHash<QString, QList<QJsonObject>> saved;
@@ -246,8 +314,13 @@ void Storage::salvage()
         saved[journal.id] += changes_.entries.value(journal.id);
     }
     database_.reset();
-    if (moveAside())
-        changes_.entries = saved;
+    if (!moveAside())
+        return;
+    changes_.entries = saved;
+    for (const QString &key : options_.keys())
+        changes_.options.insert(key);
+    for (const Journal &journal : std::as_const(journals_))
+        changes_.heads.insert(journal.id);
 }
 
 bool Storage::moveAside()

@@ -16,8 +16,10 @@ class Database;
 /// number of entries, which are only appended and are read on demand. Changes wait in memory until
 /// commit() writes them in one transaction; those of a failed commit go with the next.
 ///
-/// A damaged file is moved aside. A file that load() could not reach keeps its options for the whole run,
-/// since the app then runs on defaults; new journals are still added to it.
+/// A value that cannot be read costs that value alone: an option is then missing, a head empty and an
+/// entry left out. Only a file that SQLite cannot open or read is moved aside, and what it still yields
+/// goes to its successor. A file that load() could not reach keeps its options for the whole run, since
+/// the app then runs on defaults; new journals are still added to it.
 class Storage
 {
 public:
@@ -27,6 +29,8 @@ public:
     struct Journal {
         QString id;
         QJsonObject head;
+        /// The head could not be read, or the entries have none: `head` is empty until setHead().
+        bool isHeadLost = false;
     };
 
     explicit Storage(const QString &dataDir, Durability durability = Durability::PowerLoss);
@@ -53,7 +57,8 @@ public:
     void setHead(const QString &id, const QJsonObject &head);
     void append(const QString &id, const QJsonObject &entry);
     void removeJournal(const QString &id);
-    /// Oldest first, committed or not. No value when they cannot all be read.
+    /// Oldest first, committed or not, without those that cannot be read. No value when the file cannot be
+    /// reached.
     std::optional<QList<QJsonObject>> entries(const QString &id);
 
 private:
@@ -67,6 +72,9 @@ private:
     };
 
     Database &database();
+    void readOptions(QJsonObject &options);
+    void readHeads(QList<Journal> &journals);
+    void findHeadless(QList<Journal> &journals);
     void createFile();
     void readEntries(const QString &id, QList<QJsonObject> &entries);
     bool tryWrite();

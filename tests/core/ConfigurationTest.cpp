@@ -44,6 +44,24 @@ struct ConfigurationTest : testing::Test {
         {device.clock, device.http, device.settings, activity, host, identity, global}};
 };
 
+TEST_F(ConfigurationTest, AStoredInstallationIdThatNoServiceTakesIsMadeAnew)
+{
+    const QString made = identity.installid;
+    const std::pair<QString, bool> stored[] = {
+        {"170962920000012345", true},  {"", true},     {"1709629200000\u00b912345", false},
+        {"17096292000001234!", false}, {"abc", false}, {QString(1000, u'1'), false},
+    };
+    for (const auto &[installid, stays] : stored) {
+        device.storage.setOption("installid", installid);
+        device.storage.commit();
+        store.loadOptions();
+        EXPECT_EQ(identity.installid == installid, stays) << qPrintable(installid.left(20));
+        EXPECT_EQ(identity.installid.size(), stays ? installid.size() : made.size());
+        check();
+    }
+    EXPECT_TRUE(service.refusals().isEmpty()) << qPrintable(service.refusals().join(u'\n'));
+}
+
 TEST_F(ConfigurationTest, TheQueryNamesTheUserOnlyWhileSignedIn)
 {
     check();

@@ -42,7 +42,7 @@ protected:
     {
         if (storage->journals().isEmpty())
             storage->addJournal({});
-        const auto [id, head] = storage->journals().last();
+        const auto [id, head, isHeadLost] = storage->journals().last();
         int count = head.value("count").toInt();
         while (entries-- > 0)
             storage->append(id, {{"number", count++}});
@@ -54,7 +54,7 @@ protected:
     void expectJournal(qsizetype index, int count)
     {
         ASSERT_LT(index, storage->journals().size());
-        const auto [id, head] = storage->journals().at(index);
+        const auto [id, head, isHeadLost] = storage->journals().at(index);
         const QList<QJsonObject> entries = storage->entries(id).value();
         EXPECT_EQ(head.value("count").toInt(), count);
         ASSERT_EQ(entries.size(), count);
@@ -85,23 +85,98 @@ TEST_F(StorageTest, IsMadeByTheFirstCommitForItsOwnerAlone)
     expectJournal(0, 3);
 }
 
-TEST_F(StorageTest, MovesEachDamagedFileAsideUntouched)
+TEST_F(StorageTest, MovesAFileThatCannotBeReadAsideUntouchedAndKeepsWhatItYields)
 {
+    storage->setOption("kept", "yes");
     record(500);
     const QByteArray whole = contentsOf(storage->filePath());
-    const std::pair<QString, QByteArray> cases[] = {
+    const std::pair<QString, QByteArray> unreadable[] = {
         {".damaged", "not a database"},
         {".damaged-2", whole.left(whole.size() / 2)},
-        {".damaged-3", QByteArray(whole).replace("[500]", "[50\"]")},
     };
-    for (const auto &[suffix, damaged] : cases) {
+    for (const auto &[suffix, damaged] : unreadable) {
         overwriteFile(damaged);
         relaunch();
-        EXPECT_TRUE(storage->option("count").isUndefined());
+        EXPECT_TRUE(storage->option("kept").isUndefined());
         EXPECT_TRUE(record(2));
         relaunch();
         expectJournal(0, 2);
         EXPECT_EQ(contentsOf(storage->filePath() + suffix), damaged);
+    }
+
+    // The third page holds the heads; the options and the entries stand elsewhere.
+    constexpr qsizetype page = 4096;
+    const QByteArray headsLost =
+        overwriteFile(QByteArray(whole).replace(2 * page, page, QByteArray(page, 0)));
+    relaunch();
+    storage->setOption("count", 0);
+    EXPECT_TRUE(storage->commit());
+    relaunch();
+    EXPECT_EQ(contentsOf(storage->filePath() + ".damaged-3"), headsLost);
+    EXPECT_EQ(storage->option("kept").toString(), "yes");
+    ASSERT_EQ(storage->journals().size(), 1);
+    EXPECT_TRUE(storage->journals().first().isHeadLost);
+    storage->setHead(storage->journals().first().id, {{"count", 500}});
+    expectJournal(0, 500);
+}
+
+TEST_F(StorageTest, AValueThatCannotBeReadCostsThatValueAlone)
+{
+    struct Case {
+        const char *damage;
+        QStringList lostOptions;
+        qsizetype lostHead = -1;
+        int firstEntries = 3;
+    };
+    const Case cases[] = {
+        {"UPDATE options SET value = '{\"knots\"]' WHERE key = 'unit'", {"unit"}},
+        {"UPDATE options SET value = NULL WHERE key = 'unit'", {"unit"}},
+        {"UPDATE options SET value = x'00ff' WHERE key = 'unit'", {"unit"}},
+        {"DROP TABLE options", {"unit", "count"}},
+        {"UPDATE journals SET head = '[{\"count\":' WHERE position = 1", {}, 0},
+        {"UPDATE journals SET head = '[5]' WHERE position = 1", {}, 0},
+        {"UPDATE journals SET head = NULL WHERE position = 1", {}, 0},
+        // Its entries have no head then, and come after the others.
+        {"DELETE FROM journals WHERE position = 1", {}, 1},
+        {"UPDATE entries SET entry = '[{\"number\"' WHERE number = 2 AND journal = (SELECT id FROM journals "
+         "WHERE position = 1)",
+         {},
+         -1,
+         2},
+        {"UPDATE entries SET entry = '[[1]]' WHERE number = 2 AND journal = (SELECT id FROM journals WHERE "
+         "position = 1)",
+         {},
+         -1,
+         2},
+        {"UPDATE entries SET entry = 7 WHERE number = 2 AND journal = (SELECT id FROM journals WHERE "
+         "position = 1)",
+         {},
+         -1,
+         2},
+    };
+    for (const Case &damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        storage->clear();
+        storage->setOption("unit", "knots");
+        record(3);
+        storage->addJournal({});
+        record(4);
+        Database(storage->filePath()).run(QString::fromLatin1(damage.damage));
+        relaunch();
+
+        EXPECT_TRUE(QDir(folder.filePath("data")).entryList({"*.damaged*"}).isEmpty());
+        for (const QString &key : QStringList{"unit", "count"})
+            EXPECT_EQ(storage->option(key).isUndefined(), damage.lostOptions.contains(key))
+                << qPrintable(key);
+        ASSERT_EQ(storage->journals().size(), 2);
+        for (qsizetype index = 0; index < 2; ++index) {
+            const Storage::Journal journal = storage->journals().at(index);
+            EXPECT_EQ(journal.isHeadLost, index == damage.lostHead) << index;
+            const bool isFirst = damage.lostHead == 1 ? index == 1 : index == 0;
+            EXPECT_EQ(storage->entries(journal.id)->size(), isFirst ? damage.firstEntries : 4) << index;
+        }
+        QDir(folder.filePath("data")).removeRecursively();
+        relaunch();
     }
 }
 

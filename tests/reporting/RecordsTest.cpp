@@ -1,3 +1,4 @@
+#include "platform/Database.h"
 #include "reporting/records/CruiseSpeeds.h"
 #include "reporting/records/MyVessels.h"
 #include "reporting/records/MyVoyages.h"
@@ -108,6 +109,53 @@ TEST_F(RecordsTest, DeletingAndRenamingTouchOnlyTheSelectedVoyage)
     EXPECT_EQ(voyages->voyage(1)->vname, "First");
     EXPECT_EQ(voyages->positions(2), QList{point(3, 0)});
     EXPECT_TRUE(storage->entries(secondJournal)->isEmpty());
+}
+
+TEST_F(RecordsTest, AVoyageWhoseHeadIsLostKeepsItsPointsUnderAName)
+{
+    launch();
+    for (const QString &name : QStringList{"Hydra", "Poros", "Aegina", "Spetses"}) {
+        voyages->add({.vname = name});
+        voyages->appendPoint(point(4, 0.25), 4);
+        voyages->appendPoint(point(6, 0.5), 6);
+    }
+    store->saveOptions();
+    {
+        Database file(storage->filePath());
+        file.run("UPDATE journals SET head = '[{\"vname\":' WHERE position = 1");
+        file.run("UPDATE journals SET head = json_replace(head, '$[0].vname', 5) WHERE position = 2");
+        file.run("DELETE FROM journals WHERE position = 3");
+    }
+    const VoyageRecord recovered{
+        "Recovered voyage, 5 Mar 2024", "", "", "", 0.75, 120, 10, 6, 2, point(6, 0.5)};
+    for (int launches = 0; launches < 2; ++launches) {
+        launch();
+        ASSERT_EQ(voyages->myVoyagesList().size(), 4);
+        EXPECT_EQ(*voyages->voyage(1), recovered);
+        EXPECT_EQ(*voyages->voyage(2), recovered);
+        EXPECT_EQ(voyages->voyage(3)->vname, "Spetses");
+        EXPECT_EQ(*voyages->voyage(4), recovered);
+        for (int number = 1; number <= 4; ++number)
+            EXPECT_EQ(voyages->positions(number), (QList{point(4, 0.25), point(6, 0.5)})) << number;
+        store->saveOptions();
+    }
+}
+
+TEST_F(RecordsTest, APointThatCannotBeReadIsLeftOut)
+{
+    launch();
+    voyages->add({.vname = "Hydra"});
+    for (int number = 1; number <= 5; ++number)
+        voyages->appendPoint(point(number, 0), number);
+    store->saveOptions();
+    {
+        Database file(storage->filePath());
+        file.run("UPDATE entries SET entry = '[{\"lat\":' WHERE number = 2");
+        file.run("UPDATE entries SET entry = '[{\"lat\":\"north\",\"lon\":null}]' WHERE number = 3");
+        file.run("UPDATE entries SET entry = '[{\"lat\":91,\"lon\":23}]' WHERE number = 4");
+    }
+    launch();
+    EXPECT_EQ(voyages->positions(1), (QList{point(1, 0), point(5, 0)}));
 }
 
 TEST(CruiseSpeeds, KeepsTheMeanOfAStoredListWithoutGrowing)

@@ -26,6 +26,8 @@ protected:
     void launch();
     /// Lets the app exit, and starts it again.
     void relaunch();
+    /// Kills the running app, without an exit event.
+    void kill() { driver_.reset(); }
 
     /// Runs a command of docs/driver.md and gives its answer.
     QJsonObject run(const QString &command);

@@ -1,7 +1,10 @@
 #include "reporting/records/MyVoyages.h"
 
 #include "core/OptionStore.h"
+#include "format/Dates.h"
 #include "platform/Storage.h"
+
+#include <QLoggingCategory>
 
 namespace pelorin {
 
@@ -39,6 +42,51 @@ struct Stored<VoyageRecord> : StoredRecord<VoyageRecord> {
         field("lastPoint", record.lastPoint);
     }
 };
+
+namespace {
+
+Q_LOGGING_CATEGORY(voyagesLog, "pelorin.voyages", QtInfoMsg)
+
+/// No value for an entry without a position on the globe. A speed that was not stored is not a number.
+std::optional<VoyagePoint> pointOf(const QJsonObject &entry)
+{
+    const double lat = fromStored<double>(entry["lat"]).value_or(qQNaN());
+    const double lon = fromStored<double>(entry["lon"]).value_or(qQNaN());
+    if (!(std::abs(lat) <= 90 && std::abs(lon) <= 180))
+        return {};
+    VoyagePoint point = fromStored<VoyagePoint>(entry).value();
+    point.speed = fromStored<double>(entry["speed"]).value_or(qQNaN());
+    return point;
+}
+
+/// For a voyage whose own name was lost: "Recovered voyage, 5 Mar 2024", of its first point's local date.
+QString recoveredName(const QList<VoyagePoint> &points)
+{
+    const QString name = "Recovered voyage";
+    if (points.isEmpty() || !points.first().time.isValid())
+        return name;
+    return name + ", " + niceDateNoTime(dateToString(points.first().time));
+}
+
+/// The totals of \a points, under a name made of the first one's date.
+VoyageRecord recovered(const QList<VoyagePoint> &points)
+{
+    VoyageRecord voyage{.vname = recoveredName(points)};
+    for (VoyagePoint point : points) {
+        if (!std::isfinite(point.speed))
+            point.speed = 0;
+        if (std::isfinite(point.distance))
+            voyage.distance += point.distance;
+        voyage.duration += point.duration;
+        voyage.sumspeed += point.speed;
+        voyage.maxspeed = std::max(voyage.maxspeed, point.speed);
+        voyage.lastPoint = point;
+        ++voyage.pointCount;
+    }
+    return voyage;
+}
+
+} // namespace
 
 MyVoyages::MyVoyages(OptionStore &store, Storage &storage)
     : storage_(storage)
@@ -98,25 +146,43 @@ void MyVoyages::deleteSelected()
 
 std::optional<QList<VoyagePoint>> MyVoyages::positions(int number) const
 {
-    const auto entries = voyage(number) ? storage_.entries(journals_.at(number - 1)) : std::nullopt;
+    return voyage(number) ? pointsOf(journals_.at(number - 1)) : std::nullopt;
+}
+
+std::optional<QList<VoyagePoint>> MyVoyages::pointsOf(const QString &journal) const
+{
+    const auto entries = storage_.entries(journal);
     if (!entries)
         return {};
     QList<VoyagePoint> points;
     points.reserve(entries->size());
     for (const QJsonObject &entry : *entries) {
-        points.append(fromStored<VoyagePoint>(entry).value());
-        points.last().speed = fromStored<double>(entry["speed"]).value_or(qQNaN());
+        if (const auto point = pointOf(entry))
+            points.append(*point);
     }
+    if (const qsizetype unreadable = entries->size() - points.size(); unreadable > 0)
+        qCInfo(voyagesLog).noquote() << unreadable << "points without a position are left out of a voyage";
     return points;
 }
 
+/// A voyage whose head was lost keeps its points, and a head without a name takes one; either is written
+/// by the next save.
 void MyVoyages::readVoyages()
 {
     myVoyagesList_.clear();
     journals_.clear();
-    for (const auto &[id, head] : storage_.journals()) {
-        myVoyagesList_.append(fromStored<VoyageRecord>(head).value());
-        journals_.append(id);
+    for (const Storage::Journal &journal : storage_.journals()) {
+        VoyageRecord voyage = fromStored<VoyageRecord>(journal.head).value();
+        if (journal.isHeadLost || !journal.head["vname"].isString()) {
+            const QList<VoyagePoint> points = pointsOf(journal.id).value_or(QList<VoyagePoint>());
+            if (journal.isHeadLost)
+                voyage = recovered(points);
+            else
+                voyage.vname = recoveredName(points);
+            storage_.setHead(journal.id, toStored(voyage).toObject());
+        }
+        myVoyagesList_.append(voyage);
+        journals_.append(journal.id);
     }
 }
 

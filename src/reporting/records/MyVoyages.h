@@ -22,8 +22,8 @@ public:
     const QList<VoyageRecord> &myVoyagesList() const { return myVoyagesList_; }
     /// Null for a number that is not in the list.
     const VoyageRecord *voyage(int number) const;
-    /// Reads all points of a voyage, saved or not. No value when that fails, or without such a voyage.
-    /// A speed that was not stored is not a number.
+    /// Reads all points of a voyage, saved or not, but those that cannot be read. No value when the store
+    /// cannot be reached, or without such a voyage. A speed that was not stored is not a number.
     std::optional<QList<VoyagePoint>> positions(int number) const;
 
     /// The voyage that is being recorded or that the user has picked; 0 is none.
@@ -46,6 +46,7 @@ public:
 private:
     using Edit = std::function<void(VoyageRecord &, const QString &journal)>;
 
+    std::optional<QList<VoyagePoint>> pointsOf(const QString &journal) const;
     void readVoyages();
     void editSelected(const Edit &edit);
 

@@ -1,4 +1,5 @@
 #include "drive/Session.h"
+#include "platform/Database.h"
 #include "service/Service.h"
 #include "support/ChildProcess.h"
 #include "support/Testing.h"
@@ -231,6 +232,28 @@ TEST_F(VoyagesListTest, ExportsARouteThatAnotherProgramReads)
 
     tap("bOK");
     EXPECT_EQ(dialog(), "myVoyages");
+}
+
+TEST_F(VoyagesListTest, ExportsEveryPointThatCanBeReadAndNoneThatCannot)
+{
+    record({"A"});
+    for (int number = 1; number <= 4; ++number)
+        voyages().appendPoint(point(37, 20 + number, 5, "2024-05-01 09:30:00"), 5);
+    session->app.core.store.saveOptions();
+    {
+        Database file(QDir(folder.path()).filePath("veskapp.sqlite"));
+        file.run("UPDATE entries SET entry = '[{\"lat\":' WHERE number = 2");
+        file.run("UPDATE entries SET entry = '[{\"lat\":\"north\",\"lon\":null}]' WHERE number = 3");
+    }
+    launch();
+    voyages().select(1);
+    exportSelected();
+
+    ASSERT_EQ(dialog(), "veskExportOK");
+    const QByteArray route = contentOf("Pelorin_A.gpx").simplified().replace("> <", "><");
+    EXPECT_EQ(route.count("<rtept"), 2) << route.constData();
+    EXPECT_TRUE(route.contains(R"(<rtept lon="21" lat="37"><name>Position 1</name>)")) << route.constData();
+    EXPECT_TRUE(route.contains(R"(<rtept lon="24" lat="37"><name>Position 2</name>)")) << route.constData();
 }
 
 TEST_F(VoyagesListTest, AnyNameGivesAReadableFileInTheDocumentsFolder)
