@@ -8,8 +8,11 @@
 #include "drive/Driver.h"
 #include "drive/device/DeviceOptions.h"
 #include "format/Numbers.h"
+#include "platform/Http.h"
 #include "platform/QtMessages.h"
 #include "platform/Storage.h"
+#include "reporting/search/VesselSearch.h"
+#include "service/Backend.h"
 #include "service/Chart.h"
 #include "service/Service.h"
 
@@ -197,6 +200,50 @@ ReportTimes timeReports(const QString &dataDir, int points, standin::Service &se
     return {getMedian(samples), service.count(standin::Route::Position) - before};
 }
 
+struct SearchTimes {
+    double milliseconds = 0;
+    /// In the list once the answer has been shown.
+    int rows = 0;
+};
+
+/// Searches for the user's own boat while the stand-in answers with \a answer, and times the polls that
+/// send the search and show its answer.
+SearchTimes timeSearches(const QString &dataDir, const QByteArray &answer, standin::Service &service)
+{
+    constexpr int searches = 5;
+    const standin::Account account = standin::demoAccount();
+    {
+        Storage storage(dataDir);
+        storage.load();
+        storage.setOption("istrylogin", "true");
+        storage.setOption("loginusername", account.email);
+        storage.setOption("loginpassword", account.password);
+        if (!storage.commit())
+            throw std::runtime_error("cannot write " + dataDir.toStdString());
+    }
+    drive::Driver driver({.host = service.address(), .dataDir = dataDir});
+    for (const QString &command : QStringList{"wait 5000", "tap messageClip.bStep2", "wait 250"})
+        run(driver, command);
+    if (driver.run("state")["dialog"].toString() != "selectMyVessel")
+        throw std::runtime_error("the search list did not open");
+    service.answer(standin::Route::VesselSearch, answer);
+    std::vector<double> samples;
+    for (int i = 0; i < searches; ++i) {
+        run(driver, "tap longListUp.longlist");
+        run(driver, "type yacht " + QString::number(i));
+        QElapsedTimer clock;
+        clock.start();
+        run(driver, "wait 1600");
+        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    int rows = 0;
+    while (driver.run(QString("view messageClip.clip%1.line1").arg(rows + 1))["visible"].toBool())
+        ++rows;
+    run(driver, "event exit");
+    service.restore(standin::Route::VesselSearch);
+    return {getMedian(samples), rows};
+}
+
 void write(const QString &path, const QByteArray &content)
 {
     QFile file(path);
@@ -256,6 +303,12 @@ int runParent(const QProcessEnvironment &environment)
 
     const ReportTimes plainReports = timeReports(plain, 0, service);
     const ReportTimes fullReports = timeReports(full, storedPoints, service);
+    const SearchTimes plainSearches =
+        timeSearches(scratch.filePath("asked"), standin::yachtsAnswer(VesselSearch::listRowLimit), service);
+    // The most rows that an answer can carry: far more than the twenty asked for.
+    const QByteArray worstAnswer =
+        standin::yachtsAnswer(std::numeric_limits<qsizetype>::max(), HttpClient::answerLimit);
+    const SearchTimes worstSearches = timeSearches(scratch.filePath("worst"), worstAnswer, service);
 
     std::array<Start, 2> ways = starts(environment);
     Start &byItself = ways[0];
@@ -292,6 +345,8 @@ int runParent(const QProcessEnvironment &environment)
         plainReports.milliseconds, 1.5);
     row("launch to ready, 100,000 points stored", median(fulls, said::ready), "ms",
         median(byItself.apps, said::ready), 1.5);
+    row("own-vessel search, an answer of 8 MiB", worstSearches.milliseconds, "ms", plainSearches.milliseconds,
+        1.5);
     const double share = 100 * quiet[0].toDouble() / quiet[1].toDouble();
     std::printf("%-46s %10.3f %% of a core over %d s, %s frames drawn, %lld reports sent (target: under "
                 "0.1 %%, frames only for a changed text)\n",
@@ -300,6 +355,8 @@ int runParent(const QProcessEnvironment &environment)
     std::printf(
         "(%lld and %lld position reports were timed; the driver's store does not wait for the disk)\n",
         qlonglong(plainReports.sent), qlonglong(fullReports.sent));
+    std::printf("(the search answers held 20 and %lld yachts; the list showed %d and %d rows)\n",
+                qlonglong(worstAnswer.count("SHIP_ID")), plainSearches.rows, worstSearches.rows);
     return EXIT_SUCCESS;
 }
 
