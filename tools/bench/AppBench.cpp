@@ -390,8 +390,7 @@ int runParent(const QProcessEnvironment &environment)
         median(byItself.apps, said::ready), 1.5);
     // Beside a reading of the answer alone, which each search also makes: the rest is the transfer and the
     // rows, which an answer beyond those asked for must not make dear.
-    row("own-vessel search, 8 MiB answer, beside reading it", worstSearches.milliseconds, "ms", worstReading,
-        2.5);
+    row("search, 8 MiB answer, beside reading it", worstSearches.milliseconds, "ms", worstReading, 2.5);
     // Reading it takes a few times its size; the stand-in's copy of it counts here too.
     row("  its peak memory, beside the answer's size", worstSearches.peak, "MiB",
         double(worstAnswer.size()) / (1024 * 1024), 4);

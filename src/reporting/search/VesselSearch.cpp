@@ -17,12 +17,13 @@ void VesselSearch::loadSearch(SearchKind kind, const QString &text)
 {
     const QString scope = scopeOf(kind);
     const std::optional<int> rowLimit = rowLimitOf(kind);
-    use_.channel.send(urlLoaderSearch_,
-                      {.term = text,
-                       .path = WebHost::myurladd + "/search_json"
-                               + (rowLimit ? '/' + QString::number(*rowLimit) : QString()),
-                       .parameters = scope.isEmpty() ? QString() : "&filter=" + scope},
-                      [this, kind](const QJsonValue &answer) { completeSearchHandler1(answer, kind); });
+    use_.channel.send(
+        urlLoaderSearch_,
+        {.term = text,
+         .path =
+             WebHost::myurladd + "/search_json" + (rowLimit ? '/' + QString::number(*rowLimit) : QString()),
+         .parameters = scope.isEmpty() ? QString() : "&filter=" + scope},
+        [this, kind, rowLimit](const QJsonValue &answer) { completeSearchHandler1(answer, kind, rowLimit); });
 }
 
 QString VesselSearch::scopeOf(SearchKind kind) const
@@ -39,11 +40,12 @@ std::optional<int> VesselSearch::rowLimitOf(SearchKind kind) const
     return kind == SearchKind::AutocompletePU ? listRowLimit : typeAheadLimit;
 }
 
-void VesselSearch::completeSearchHandler1(const QJsonValue &answer, SearchKind kind)
+void VesselSearch::completeSearchHandler1(const QJsonValue &answer, SearchKind kind,
+                                          std::optional<int> rowLimit)
 {
     const QJsonArray rows = answer.toArray();
     // Rows beyond those asked for are dropped unread: an answer may hold far more than any list shows.
-    const qsizetype taken = std::clamp<qsizetype>(rowLimitOf(kind).value_or(rows.size()), 0, rows.size());
+    const qsizetype taken = std::clamp<qsizetype>(rowLimit.value_or(rows.size()), 0, rows.size());
     for (qsizetype i = 0; i < taken; ++i) {
         SearchObject found = fromSearchRow(rows[i], use_.channel.referencePosition());
         found.isautocomplete = kind != SearchKind::Main;

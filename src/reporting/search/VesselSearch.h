@@ -47,7 +47,8 @@ private:
     QString scopeOf(SearchKind kind) const;
     /// No value for a search that asks for every row.
     std::optional<int> rowLimitOf(SearchKind kind) const;
-    void completeSearchHandler1(const QJsonValue &answer, SearchKind kind);
+    /// Takes no more than the \a rowLimit rows that the request asked for.
+    void completeSearchHandler1(const QJsonValue &answer, SearchKind kind, std::optional<int> rowLimit);
     void handToOpenList();
 
     Needs use_;
