@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 #include "core/Build.h"
+#include "platform/DataFolder.h"
 #include "platform/QtMessages.h"
 #include "platform/linux/LinuxDevice.h"
 
@@ -63,12 +64,18 @@ LinuxOptions readOptions()
     parser.addPositionalArgument("link", "The address that the app is opened for.", "[URL]");
     parser.process(*qApp);
 
-    const QString dataDir = parser.value("data-dir");
+    const QString given = parser.value("data-dir");
+    const QString dataDir =
+        given.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : given;
+    // Without a folder the app would run, and keep nothing.
+    if (const QString fault = faultOfDataFolder(dataDir); !fault.isEmpty())
+        throw std::runtime_error(
+            (QLatin1StringView(given.isEmpty() ? "the data folder " : "--data-dir ") + dataDir + u' ' + fault)
+                .toStdString());
     return {
         .settings = readBuildSettings(
             {parser.value("settings"), parser.value("host"), parser.value("reference-host")}),
-        .dataDir =
-            dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir,
+        .dataDir = dataDir,
         .location = readLocationSource(parser.value("location")),
         .link = parser.positionalArguments().value(0),
     };

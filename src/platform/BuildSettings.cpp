@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -68,33 +69,49 @@ constexpr Setting knownSettings[] = {
     throw std::runtime_error(why.toStdString());
 }
 
-bool fits(const QString &value, Kind kind)
+/// What is wrong with \a value for a setting of \a kind; empty when nothing is.
+QString faultOf(const QString &value, Kind kind)
 {
-    const QUrl url(value);
-    switch (kind) {
-    case Kind::Address:
-        return value.isEmpty() || isWebAddress(url);
-    case Kind::Host:
-        return isWebAddress(url) && !url.hasQuery() && !url.hasFragment();
-    default:
-        return true;
+    if (kind == Kind::Text || (kind == Kind::Address && value.isEmpty()))
+        return {};
+    // QUrl takes no port beyond 65535, and would call it an invalid address.
+    static const QRegularExpression port(
+        R"(^[A-Za-z][-+.\w]*://(?:[^/?#@]*@)?(?:\[[^\]/?#]*\]|[^:/?#]*):(\d+)(?:[/?#]|$))");
+    if (const QRegularExpressionMatch given = port.match(value); given.hasMatch()) {
+        const uint number = given.captured(1).toUInt();
+        if (number < 1 || number > 65535)
+            return "needs a port from 1 to 65535";
     }
+    const QUrl url(value);
+    if (!isWebAddress(url))
+        return "must be an http or https address";
+    // The requests carry no credentials in their addresses, and a log would show them.
+    static const QRegularExpression userInfo(R"(^[^:]*://[^/?#]*@)");
+    if (!url.userInfo().isEmpty() || userInfo.match(value).hasMatch())
+        return "must not hold a user name or password";
+    if (kind == Kind::Host && (url.hasQuery() || url.hasFragment()))
+        return "must not have a query or a fragment";
+    // Paths are appended to a host.
+    if (kind == Kind::Host && !url.path().isEmpty())
+        return "must not have a path";
+    return {};
 }
 
-void assign(BuildSettings &settings, const QString &name, const QJsonValue &value)
+/// \a source names the value for the user: the setting, or the option that gave it.
+void assign(BuildSettings &settings, const QString &name, const QJsonValue &value, const QString &source)
 {
     const auto *setting = std::ranges::find_if(
         knownSettings, [&](const Setting &known) { return name == QLatin1String(known.name); });
     if (setting == std::end(knownSettings))
         refuse("there is no setting called " + name);
     if (!value.isString())
-        refuse("the setting " + name + " must be a text");
+        refuse(source + " must be a text");
 
     QString text = value.toString();
     while (setting->kind == Kind::Host && text.endsWith(u'/'))
         text.chop(1);
-    if (!fits(text, setting->kind))
-        refuse("the setting " + name + " must be an http or https address");
+    if (const QString fault = faultOf(text, setting->kind); !fault.isEmpty())
+        refuse(source + u' ' + fault);
     settings.*setting->member = text;
 }
 
@@ -117,14 +134,18 @@ QJsonObject readObject(const QString &path)
 BuildSettings readBuildSettings(const SettingsSources &sources)
 {
     QJsonObject given = sources.file.isEmpty() ? QJsonObject() : readObject(sources.file);
+    // The command line's hosts stand in for the file's, whatever those are.
     if (!sources.host.isEmpty())
-        given.insert("webHost", sources.host);
+        given.remove("webHost");
     if (!sources.referenceHost.isEmpty())
-        given.insert("referenceHost", sources.referenceHost);
-
+        given.remove("referenceHost");
     BuildSettings settings;
     for (auto entry = given.constBegin(); entry != given.constEnd(); ++entry)
-        assign(settings, entry.key(), entry.value());
+        assign(settings, entry.key(), entry.value(), "the setting " + entry.key());
+    if (!sources.host.isEmpty())
+        assign(settings, "webHost", sources.host, "--host");
+    if (!sources.referenceHost.isEmpty())
+        assign(settings, "referenceHost", sources.referenceHost, "--reference-host");
     return settings;
 }
 

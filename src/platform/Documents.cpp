@@ -1,9 +1,15 @@
 #include "platform/Documents.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextBoundaryFinder>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pelorin {
 namespace {
@@ -38,6 +44,35 @@ QString shortened(const QString &name)
     return stem.left(std::max<qsizetype>(end, 0)) + ending;
 }
 
+bool writeAll(int descriptor, const QByteArray &content)
+{
+    for (qsizetype done = 0; done < content.size();) {
+        const ssize_t written =
+            ::write(descriptor, content.constData() + done, size_t(content.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return ::fsync(descriptor) == 0;
+}
+
+/// A file of its own beside \a path, which no link can stand for; -1 when none can be made.
+int createBeside(const QString &path, QByteArray &created)
+{
+    constexpr int attempts = 16;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
+        created = QFile::encodeName(path + u'.' + suffix);
+        const int descriptor =
+            ::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
 } // namespace
 
 Documents::Documents(QString folder)
@@ -49,11 +84,21 @@ std::optional<QString> Documents::write(const QString &name, const QByteArray &c
     if (folder_.isEmpty() || !QDir().mkpath(folder_))
         return std::nullopt;
     const QString fileName = shortened(withoutForbidden(name));
-    QSaveFile file(QDir(folder_).filePath(fileName));
-    // commit() overlooks a failure to write out its own buffer, and would put a cut file in place.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
-        || !file.commit())
+    if (fileName.isEmpty() || fileName == u"." || fileName == u"..")
         return std::nullopt;
+    const QString path = QDir(folder_).filePath(fileName);
+    // Written aside and renamed over the name: a link of that name is replaced, and what it points at,
+    // which may lie outside the folder, is neither opened nor changed.
+    QByteArray written;
+    const int descriptor = createBeside(path, written);
+    if (descriptor < 0)
+        return std::nullopt;
+    const bool isWhole = writeAll(descriptor, content);
+    if (::close(descriptor) != 0 || !isWhole
+        || std::rename(written.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(written.constData());
+        return std::nullopt;
+    }
     return fileName;
 }
 

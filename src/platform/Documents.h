@@ -17,7 +17,8 @@ public:
     /// Writes a file directly in the folder, and gives the name that it got: what a file name cannot
     /// hold, and any mark that turns the direction of the text, is replaced by "_", and an over-long
     /// name is shortened before its ending, between whole characters. A file of that
-    /// name is replaced whole, or, when writing fails, left as it was; then there is no name.
+    /// name is replaced whole, or, when writing fails, left as it was; then there is no name. A link of that
+    /// name is replaced as well: nothing outside the folder is written.
     std::optional<QString> write(const QString &name, const QByteArray &content) const;
 
 private:

@@ -137,12 +137,26 @@ TEST_F(Programs, TheSoftwareRendererLoadsNoGlDriverWhoeverChoseIt)
 TEST_F(Programs, ABadOptionGetsOneLineAndAFailure)
 {
     qunsetenv("XDG_RUNTIME_DIR");
+    const QString file = session.home() + "/file";
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    const std::pair<QStringList, const char *> cases[] = {
+        {{"--sails"}, "sails"},
+        {{"--host", "ftp://a.example"}, "--host must be an http or https address"},
+        {{"--host", "https://user:secret@a.example"}, "--host must not hold a user name or password"},
+        {{"--host", "https://a.example:0"}, "--host needs a port from 1 to 65535"},
+        {{"--settings", dataDir + "/none"}, "cannot read"},
+        // Not one of these could ever hold the store.
+        {{"--data-dir", file}, "is not a folder"},
+        {{"--data-dir", "/dev/null"}, "is not a folder"},
+        {{"--data-dir", file + "/inside"}, "lies within something that is not a folder"},
+        {{"--data-dir", dataDir + '/' + QString(300, u'a')}, "is longer than the system allows"},
+    };
     for (const QString &program : QStringList{PELORIN_APP, PELORIN_DRIVE}) {
-        for (const QStringList &bad :
-             {QStringList{"--sails"}, {"--host", "ftp://a.example"}, {"--settings", dataDir + "/none"}}) {
+        for (const auto &[bad, cause] : cases) {
             ChildProcess child(program, arguments + bad);
-            EXPECT_EQ(child.finish(), 1);
+            EXPECT_EQ(child.finish(), 1) << bad.join(u' ').toStdString();
             EXPECT_EQ(child.errors().count(u'\n'), 1) << child.errors().toStdString();
+            EXPECT_TRUE(child.errors().contains(QLatin1StringView(cause))) << child.errors().toStdString();
         }
     }
 }

@@ -43,5 +43,33 @@ TEST(BuildSettings, AFaultIsRefusedWithItsCause)
     }
 }
 
+TEST(BuildSettings, AnAddressIsRefusedWithWhatIsWrongWithIt)
+{
+    const std::pair<const char *, const char *> hosts[] = {
+        {"https://user:secret@a.example", "--host must not hold a user name or password"},
+        {"https://user@a.example", "--host must not hold a user name or password"},
+        {"https://a.example:0", "--host needs a port from 1 to 65535"},
+        {"https://a.example:65536", "--host needs a port from 1 to 65535"},
+        {"https://a.example/mob", "--host must not have a path"},
+        {"https://a.example?a=1", "--host must not have a query or a fragment"},
+        {"https://a.example/?a=b@c", "--host must not have a query or a fragment"},
+        {"ftp://a.example", "--host must be an http or https address"},
+    };
+    for (const auto &[host, message] : hosts) {
+        EXPECT_THAT([&] { readBuildSettings({.host = QString::fromLatin1(host)}); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)));
+    }
+    EXPECT_THAT([&] { readBuildSettings({.referenceHost = "http://a.example:0"}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("--reference-host needs")));
+    EXPECT_THAT([&] { readFrom(R"({"googleTokenUrl": "https://u:p@a.example/token"})"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("the setting googleTokenUrl must not hold a user name or password")));
+
+    EXPECT_EQ(readBuildSettings({.host = "http://127.0.0.1:8080/"}).webHost, "http://127.0.0.1:8080");
+    EXPECT_EQ(readBuildSettings({.host = "http://[::1]:8080"}).webHost, "http://[::1]:8080");
+    EXPECT_EQ(readFrom(R"({"googleTokenUrl": "https://a.example:443/token"})").googleTokenUrl,
+              "https://a.example:443/token");
+}
+
 } // namespace
 } // namespace pelorin

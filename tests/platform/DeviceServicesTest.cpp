@@ -2,6 +2,7 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -177,6 +178,36 @@ TEST_F(DocumentsTest, AWriteThatFailsLeavesTheEarlierFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(contentOf("a.gpx"), "second");
     EXPECT_EQ(QDir(documents.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.gpx"});
+}
+
+TEST_F(DocumentsTest, ALinkOfTheSameNameIsReplacedAndWhatItNamesIsLeftAlone)
+{
+    QTemporaryDir outside;
+    const QString kept = outside.filePath("kept");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner));
+    ASSERT_TRUE(QDir().mkpath(documents.folder()));
+    const QDir folder(documents.folder());
+    ASSERT_TRUE(QFile::link(kept, folder.filePath("a.gpx")));
+    ASSERT_TRUE(QFile::link(outside.filePath("missing"), folder.filePath("b.gpx")));
+    ASSERT_TRUE(QFile::link(outside.path(), folder.filePath("c.gpx")));
+
+    for (const QString &name : QStringList{"a.gpx", "b.gpx", "c.gpx"}) {
+        EXPECT_EQ(documents.write(name, "voyage"), name);
+        EXPECT_FALSE(QFileInfo(folder.filePath(name)).isSymLink()) << name.toStdString();
+        EXPECT_EQ(contentOf(name), "voyage");
+    }
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "kept");
+    // The user's permissions tell what this process may do, not the mode.
+    EXPECT_EQ(file.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), QFile::ReadOwner);
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"kept"});
 }
 
 } // namespace

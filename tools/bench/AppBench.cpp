@@ -5,11 +5,15 @@
 #include "Bench.h"
 
 #include "app/AppMain.h"
+#include "core/Json.h"
 #include "drive/Driver.h"
 #include "drive/device/DeviceOptions.h"
 #include "format/Numbers.h"
+#include "platform/Http.h"
 #include "platform/QtMessages.h"
 #include "platform/Storage.h"
+#include "reporting/search/VesselSearch.h"
+#include "service/Backend.h"
 #include "service/Chart.h"
 #include "service/Service.h"
 
@@ -197,6 +201,93 @@ ReportTimes timeReports(const QString &dataDir, int points, standin::Service &se
     return {getMedian(samples), service.count(standin::Route::Position) - before};
 }
 
+struct SearchTimes {
+    double milliseconds = 0;
+    /// The most memory that the searches took, in MiB, beyond what was held before them.
+    double peak = 0;
+    /// In the list once the answer has been shown.
+    int rows = 0;
+};
+
+/// In MiB, from this process's status.
+double statusOf(const QByteArray &key)
+{
+    QFile file("/proc/self/status");
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read /proc/self/status");
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    throw std::runtime_error("no " + key.toStdString() + " in /proc/self/status");
+}
+
+/// From here on the peak of the resident set is measured anew; gives the resident set, in MiB.
+double startPeak()
+{
+    QFile file("/proc/self/clear_refs");
+    if (!file.open(QIODevice::WriteOnly) || file.write("5") != 1)
+        throw std::runtime_error("cannot reset the peak of the resident set");
+    file.close();
+    return statusOf("VmRSS");
+}
+
+/// Times the reading of \a answer as JSON alone, in milliseconds: the least that any reader of it costs.
+double timeReading(const QByteArray &answer)
+{
+    constexpr int readings = 5;
+    std::vector<double> samples;
+    for (int i = 0; i < readings; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const auto read = json::parse(answer);
+        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!read || !read->isArray())
+            throw std::runtime_error("the search answer is not a list");
+    }
+    return getMedian(samples);
+}
+
+/// Searches for the user's own boat while the stand-in answers with \a answer, and times the polls that
+/// send the search and show its answer.
+SearchTimes timeSearches(const QString &dataDir, const QByteArray &answer, standin::Service &service)
+{
+    constexpr int searches = 5;
+    const standin::Account account = standin::demoAccount();
+    {
+        Storage storage(dataDir);
+        storage.load();
+        storage.setOption("istrylogin", "true");
+        storage.setOption("loginusername", account.email);
+        storage.setOption("loginpassword", account.password);
+        if (!storage.commit())
+            throw std::runtime_error("cannot write " + dataDir.toStdString());
+    }
+    drive::Driver driver({.host = service.address(), .dataDir = dataDir});
+    for (const QString &command : QStringList{"wait 5000", "tap messageClip.bStep2", "wait 250"})
+        run(driver, command);
+    if (driver.run("state")["dialog"].toString() != "selectMyVessel")
+        throw std::runtime_error("the search list did not open");
+    service.answer(standin::Route::VesselSearch, answer);
+    std::vector<double> samples;
+    const double before = startPeak();
+    for (int i = 0; i < searches; ++i) {
+        run(driver, "tap longListUp.longlist");
+        run(driver, "type yacht " + QString::number(i));
+        QElapsedTimer clock;
+        clock.start();
+        run(driver, "wait 1600");
+        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    const double peak = statusOf("VmHWM") - before;
+    int rows = 0;
+    while (driver.run(QString("view messageClip.clip%1.line1").arg(rows + 1))["visible"].toBool())
+        ++rows;
+    run(driver, "event exit");
+    service.restore(standin::Route::VesselSearch);
+    return {getMedian(samples), peak, rows};
+}
+
 void write(const QString &path, const QByteArray &content)
 {
     QFile file(path);
@@ -256,6 +347,11 @@ int runParent(const QProcessEnvironment &environment)
 
     const ReportTimes plainReports = timeReports(plain, 0, service);
     const ReportTimes fullReports = timeReports(full, storedPoints, service);
+    // The most rows that an answer can carry: far more than the twenty asked for.
+    const QByteArray worstAnswer =
+        standin::yachtsAnswer(std::numeric_limits<qsizetype>::max(), HttpClient::answerLimit);
+    const double worstReading = timeReading(worstAnswer);
+    const SearchTimes worstSearches = timeSearches(scratch.filePath("worst"), worstAnswer, service);
 
     std::array<Start, 2> ways = starts(environment);
     Start &byItself = ways[0];
@@ -292,6 +388,12 @@ int runParent(const QProcessEnvironment &environment)
         plainReports.milliseconds, 1.5);
     row("launch to ready, 100,000 points stored", median(fulls, said::ready), "ms",
         median(byItself.apps, said::ready), 1.5);
+    // Beside a reading of the answer alone, which each search also makes: the rest is the transfer and the
+    // rows, which an answer beyond those asked for must not make dear.
+    row("search, 8 MiB answer, beside reading it", worstSearches.milliseconds, "ms", worstReading, 2.5);
+    // Reading it takes a few times its size; the stand-in's copy of it counts here too.
+    row("  its peak memory, beside the answer's size", worstSearches.peak, "MiB",
+        double(worstAnswer.size()) / (1024 * 1024), 4);
     const double share = 100 * quiet[0].toDouble() / quiet[1].toDouble();
     std::printf("%-46s %10.3f %% of a core over %d s, %s frames drawn, %lld reports sent (target: under "
                 "0.1 %%, frames only for a changed text)\n",
@@ -300,6 +402,10 @@ int runParent(const QProcessEnvironment &environment)
     std::printf(
         "(%lld and %lld position reports were timed; the driver's store does not wait for the disk)\n",
         qlonglong(plainReports.sent), qlonglong(fullReports.sent));
+    std::printf(
+        "(the search answer of %.1f MiB held %lld yachts, where 20 were asked for; the list showed %d)\n",
+        double(worstAnswer.size()) / (1024 * 1024), qlonglong(worstAnswer.count("SHIP_ID")),
+        worstSearches.rows);
     return EXIT_SUCCESS;
 }
 

@@ -1,5 +1,7 @@
 #include "drive/Session.h"
 
+#include "platform/DataFolder.h"
+
 namespace pelorin::drive {
 namespace {
 
@@ -7,6 +9,8 @@ DriverOptions completed(DriverOptions options, const QTemporaryDir &scratch)
 {
     if (options.dataDir.isEmpty())
         options.dataDir = scratch.path();
+    else if (const QString fault = faultOfDataFolder(options.dataDir); !fault.isEmpty())
+        throw std::runtime_error(("--data-dir " + options.dataDir + u' ' + fault).toStdString());
     options.device.settings = readBuildSettings({options.settingsFile, options.host, options.referenceHost});
     if (options.referenceHost.isEmpty())
         options.device.settings.referenceHost = options.device.settings.webHost;

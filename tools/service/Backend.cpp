@@ -49,6 +49,21 @@ Account demoAccount()
         .email = "demo@quendrix.example", .password = "sailing1", .name = "Demo Skipper", .userId = "1001"};
 }
 
+QByteArray yachtsAnswer(qsizetype count, qsizetype bytes)
+{
+    QByteArray answer = "[";
+    for (qsizetype i = 1; i <= count; ++i) {
+        const QByteArray row =
+            (i > 1 ? "," : "")
+            + QByteArray(R"({"SHIP_ID":%1,"SHIPNAME":"YACHT %1","FLAG":"GR","TYPE_COLOR":9})")
+                  .replace("%1", QByteArray::number(i));
+        if (answer.size() + row.size() + 1 > bytes)
+            break;
+        answer += row;
+    }
+    return answer + ']';
+}
+
 QJsonArray sampleRegister()
 {
     return {

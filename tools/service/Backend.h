@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QMap>
 
+#include <limits>
+
 namespace pelorin::standin {
 
 struct Account {
@@ -50,6 +52,10 @@ struct Provider {
 
 /// Ships and ports, as rows of the vessel search.
 QJsonArray sampleRegister();
+
+/// A vessel-search answer that lists yachts named YACHT 1, YACHT 2 and so on, whatever row limit was asked
+/// for: \a count of them, or as many as \a bytes hold when there are fewer.
+QByteArray yachtsAnswer(qsizetype count, qsizetype bytes = std::numeric_limits<qsizetype>::max());
 
 /// All that the stand-in service knows and remembers.
 struct Backend {

@@ -77,7 +77,8 @@ void OwnVesselList::doSelectMyVessel()
 
 void OwnVesselList::addListMyVessel()
 {
-    yachts_ = keepOnlyYacht(use_.channel.searchObjectList);
+    // The finds may come from a search that asked for more rows than this list's own.
+    yachts_ = keepOnlyYacht(use_.channel.searchObjectList, VesselSearch::listRowLimit);
     RowList &list = use_.dialogs.list();
     list.removeList();
     for (const SearchObject &yacht : std::as_const(yachts_))

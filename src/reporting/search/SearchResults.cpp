@@ -187,13 +187,16 @@ QString getFlagCodeFromDescription(const QString &description)
                                                                     : QString();
 }
 
-SearchObjects keepOnlyYacht(SearchObjects results)
+SearchObjects keepOnlyYacht(const SearchObjects &results, qsizetype most)
 {
-    results.removeIf([](const SearchObject &found) {
-        return found.searchtype != SearchType::Ship
-               || textToNumber(found.searchvesseltypecode) != yachtColour;
-    });
-    return results;
+    SearchObjects yachts;
+    for (const SearchObject &found : results) {
+        if (yachts.size() >= most)
+            break;
+        if (found.searchtype == SearchType::Ship && textToNumber(found.searchvesseltypecode) == yachtColour)
+            yachts.append(found);
+    }
+    return yachts;
 }
 
 QJsonArray putSearchObjectsToMapList(const SearchObjects &results)

@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+#include <limits>
+
 namespace pelorin {
 
 /// A row of the vessel search: a ship, or a port if it has no ship id.
@@ -17,7 +19,9 @@ std::optional<SearchObject> fromGlobalResult(const QJsonValue &result, gravlo::L
 /// "GR" for "Piraeus [GR]"; empty unless the first brackets hold two characters.
 QString getFlagCodeFromDescription(const QString &description);
 
-SearchObjects keepOnlyYacht(SearchObjects results);
+/// The first \a most of them, in their order.
+SearchObjects keepOnlyYacht(const SearchObjects &results,
+                            qsizetype most = std::numeric_limits<qsizetype>::max());
 /// The map's marker records for the ships that have a position.
 QJsonArray putSearchObjectsToMapList(const SearchObjects &results);
 

@@ -7,11 +7,6 @@
 #include "services/analytics/Analytics.h"
 
 namespace pelorin {
-namespace {
-
-constexpr int listRowLimit = 20;
-
-} // namespace
 
 VesselSearch::VesselSearch(const Needs &needs)
     : use_(needs)
@@ -21,11 +16,14 @@ VesselSearch::VesselSearch(const Needs &needs)
 void VesselSearch::loadSearch(SearchKind kind, const QString &text)
 {
     const QString scope = scopeOf(kind);
-    use_.channel.send(urlLoaderSearch_,
-                      {.term = text,
-                       .path = WebHost::myurladd + "/search_json" + rowLimitOf(kind),
-                       .parameters = scope.isEmpty() ? QString() : "&filter=" + scope},
-                      [this, kind](const QJsonValue &answer) { completeSearchHandler1(answer, kind); });
+    const std::optional<int> rowLimit = rowLimitOf(kind);
+    use_.channel.send(
+        urlLoaderSearch_,
+        {.term = text,
+         .path =
+             WebHost::myurladd + "/search_json" + (rowLimit ? '/' + QString::number(*rowLimit) : QString()),
+         .parameters = scope.isEmpty() ? QString() : "&filter=" + scope},
+        [this, kind, rowLimit](const QJsonValue &answer) { completeSearchHandler1(answer, kind, rowLimit); });
 }
 
 QString VesselSearch::scopeOf(SearchKind kind) const
@@ -33,20 +31,23 @@ QString VesselSearch::scopeOf(SearchKind kind) const
     return codeOf(kind == SearchKind::AutocompletePU ? SearchScope::AllShips : use_.channel.searchfilter);
 }
 
-QString VesselSearch::rowLimitOf(SearchKind kind) const
+std::optional<int> VesselSearch::rowLimitOf(SearchKind kind) const
 {
     if (kind == SearchKind::Main)
-        return {};
+        return std::nullopt;
     const int typeAheadLimit =
         use_.channel.searchfilter == SearchScope::AllShips ? maxvisiblesearch / 2 : maxvisiblesearch;
-    return '/' + QString::number(kind == SearchKind::AutocompletePU ? listRowLimit : typeAheadLimit);
+    return kind == SearchKind::AutocompletePU ? listRowLimit : typeAheadLimit;
 }
 
-void VesselSearch::completeSearchHandler1(const QJsonValue &answer, SearchKind kind)
+void VesselSearch::completeSearchHandler1(const QJsonValue &answer, SearchKind kind,
+                                          std::optional<int> rowLimit)
 {
     const QJsonArray rows = answer.toArray();
-    for (const QJsonValue row : rows) {
-        SearchObject found = fromSearchRow(row, use_.channel.referencePosition());
+    // Rows beyond those asked for are dropped unread: an answer may hold far more than any list shows.
+    const qsizetype taken = std::clamp<qsizetype>(rowLimit.value_or(rows.size()), 0, rows.size());
+    for (qsizetype i = 0; i < taken; ++i) {
+        SearchObject found = fromSearchRow(rows[i], use_.channel.referencePosition());
         found.isautocomplete = kind != SearchKind::Main;
         use_.channel.searchObjectList.append(std::move(found));
     }

@@ -29,6 +29,9 @@ public:
         Analytics &analytics;
     };
 
+    /// The rows that a list dialog asks for, and the most that it shows.
+    static constexpr int listRowLimit = 20;
+
     explicit VesselSearch(const Needs &needs);
 
     /// When a list dialog's answer arrives while the dialog \a id is open, the finds are sorted, ships
@@ -42,8 +45,10 @@ public:
 
 private:
     QString scopeOf(SearchKind kind) const;
-    QString rowLimitOf(SearchKind kind) const;
-    void completeSearchHandler1(const QJsonValue &answer, SearchKind kind);
+    /// No value for a search that asks for every row.
+    std::optional<int> rowLimitOf(SearchKind kind) const;
+    /// Takes no more than the \a rowLimit rows that the request asked for.
+    void completeSearchHandler1(const QJsonValue &answer, SearchKind kind, std::optional<int> rowLimit);
     void handToOpenList();
 
     Needs use_;

@@ -139,7 +139,9 @@ void FilterPickers::showPorts(const QString &id)
     open(id);
     use_.searchObjectList.removeIf(
         [](const SearchObject &found) { return found.searchtype != SearchType::Port; });
-    ports_ = use_.searchObjectList;
+    // As many rows as a list's search asks for, whatever search the finds come from.
+    ports_ = use_.searchObjectList.first(
+        std::min<qsizetype>(use_.searchObjectList.size(), VesselSearch::listRowLimit));
     use_.dialogs.list().removeList();
     for (const SearchObject &port : std::as_const(ports_))
         addPortRow(port);

@@ -103,6 +103,17 @@ TEST_F(VesselLists, AnAnswerOfAnyShapeListsOnlyItsYachts)
     }
 }
 
+TEST_F(VesselLists, AnAnswerOfMoreRowsThanAskedForListsOnlyTheFirstOnes)
+{
+    service.answer(Route::VesselSearch, standin::yachtsAnswer(5000));
+    search("yacht");
+    ASSERT_FALSE(isVisible("messageClip.clip21.line1"));
+    QStringList first;
+    for (int i = 1; i <= 20; ++i)
+        first.append(QStringLiteral("YACHT %1 [GR]").arg(i));
+    EXPECT_EQ(rows(), first);
+}
+
 TEST_F(VesselLists, AFailedSearchShowsAndKeepsTheRows)
 {
     search("aeg");
