@@ -116,15 +116,21 @@ double median(const QList<Launch> &runs, const QString &word, bool time = true)
     return getMedian(values);
 }
 
-/// A skipper who has been here before: signed in, with the vessel ALBA and a voyage to Piraeus.
-void prepareFolder(const QString &dataDir)
+/// Leaves the demo account signed in, for the next launch on \a storage's folder.
+void signIn(Storage &storage)
 {
     const standin::Account account = standin::demoAccount();
-    Storage storage(dataDir);
-    storage.load();
     storage.setOption("istrylogin", "true");
     storage.setOption("loginusername", account.email);
     storage.setOption("loginpassword", account.password);
+}
+
+/// A skipper who has been here before: signed in, with the vessel ALBA and a voyage to Piraeus.
+void prepareFolder(const QString &dataDir)
+{
+    Storage storage(dataDir);
+    storage.load();
+    signIn(storage);
     storage.setOption("myVesselSelected", 1);
     storage.setOption("myVesselsList", QJsonArray{QJsonObject{{"sname", "ALBA"}, {"mmsi", "237012345"}}});
     storage.setOption("myVoyage", QJsonObject{
@@ -253,13 +259,10 @@ double timeReading(const QByteArray &answer)
 SearchTimes timeSearches(const QString &dataDir, const QByteArray &answer, standin::Service &service)
 {
     constexpr int searches = 5;
-    const standin::Account account = standin::demoAccount();
     {
         Storage storage(dataDir);
         storage.load();
-        storage.setOption("istrylogin", "true");
-        storage.setOption("loginusername", account.email);
-        storage.setOption("loginpassword", account.password);
+        signIn(storage);
         if (!storage.commit())
             throw std::runtime_error("cannot write " + dataDir.toStdString());
     }
