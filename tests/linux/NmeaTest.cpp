@@ -341,6 +341,24 @@ TEST_F(NmeaSource, AReplayReadsOnlyARegularFileAndBoundsItsLines)
     EXPECT_EQ(updates.size(), 2);
 }
 
+TEST_F(NmeaSource, AReplayReadsAStretchWithoutSentencesATurnAtATime)
+{
+    // A regular file that holds nothing but zeros, such as a disk image given by mistake, with a fix at its
+    // end.
+    ASSERT_TRUE(log.open());
+    ASSERT_TRUE(log.resize(qint64(64) << 20));
+    ASSERT_TRUE(log.seek(log.size()));
+    log.write(rmc(0));
+    log.flush();
+    listen("replay:" + log.fileName());
+    // Each turn reads a little and leaves the rest of the app its turn.
+    ASSERT_TRUE(clock.step(1h));
+    EXPECT_TRUE(updates.isEmpty());
+    pass(1h);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_NEAR(updates[0].latitude, 37.5, 1e-9);
+}
+
 TEST_F(NmeaSource, AConnectionIsMadeAgainWhenItDropsOrFallsSilentAndEndsWithItsReader)
 {
     QTcpServer plotter;

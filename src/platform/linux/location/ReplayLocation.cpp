@@ -11,6 +11,8 @@ constexpr Millis usualGap = 1s;
 constexpr Millis longestGap = 1min;
 /// What is read of the file at a time.
 constexpr qint64 chunk = 4096;
+/// How many chunks are read at most before the rest of the app has its turn, in a stretch without fixes.
+constexpr int chunksATurn = 16;
 
 } // namespace
 
@@ -55,8 +57,11 @@ void ReplayLocation::play()
 {
     const bool isFirst = !upcoming_;
     auto current = isFirst ? readFix() : upcoming_;
-    if (!current)
+    if (!current) {
+        if (!hasEnded_)
+            timer_.start(0ms, [this] { play(); });
         return;
+    }
     // The first fix of the file starts the pace.
     if (isFirst)
         gapBefore(current->time);
@@ -76,8 +81,19 @@ void ReplayLocation::play()
     }
     if (upcoming_)
         timer_.start(gap, [this] { play(); });
+    else if (!hasEnded_)
+        timer_.start(0ms, [this] { readOn(); });
     if (newest)
         deliverWhereDue(*newest, now);
+}
+
+void ReplayLocation::readOn()
+{
+    upcoming_ = readFix();
+    if (upcoming_)
+        timer_.start(gapBefore(upcoming_->time), [this] { play(); });
+    else if (!hasEnded_)
+        timer_.start(0ms, [this] { readOn(); });
 }
 
 /// The pace is that of the newest time seen: two receivers' clocks that differ by a second would
@@ -102,7 +118,7 @@ Millis ReplayLocation::gapBefore(QTime time)
 
 std::optional<NmeaDecoder::Fix> ReplayLocation::readFix()
 {
-    while (pending_.isEmpty() && !hasEnded_) {
+    for (int chunks = 0; pending_.isEmpty() && !hasEnded_ && chunks < chunksATurn; ++chunks) {
         const QByteArray bytes = file_.read(chunk);
         hasEnded_ = bytes.isEmpty();
         // The last line may lack its ending.

@@ -27,6 +27,9 @@ private:
     void play();
     /// How long to wait before a fix of \a time; a time that is not ahead of the newest is played at once.
     Millis gapBefore(QTime time);
+    /// Goes on reading where a turn of play() found no next fix, a turn at a time.
+    void readOn();
+    /// The next fix; none at the end of the file, or when a turn's share of it holds none.
     std::optional<NmeaDecoder::Fix> readFix();
 
     Clock &clock_;
