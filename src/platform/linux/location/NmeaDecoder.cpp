@@ -17,12 +17,16 @@ constexpr qsizetype longestLine = 512;
 constexpr size_t mostReceivers = 4;
 
 /// What stands before the last "$" is a tag block, or what is left of a sentence that was cut short.
+/// A sentence ends with its checksum: of one that goes on after a "*", a byte was spoilt on the way,
+/// and the digits after it may sum the part before by chance.
 QByteArray sentenceIn(const QByteArray &line)
 {
     const qsizetype start = line.lastIndexOf('$');
     const QByteArray sentence = start < 0 ? QByteArray() : line.mid(start).trimmed();
     // Some makers' own sentences end in the same three letters as the standard ones.
-    return sentence.startsWith("$P") ? QByteArray() : sentence;
+    if (sentence.startsWith("$P") || sentence.indexOf('*') != sentence.size() - 3)
+        return {};
+    return sentence;
 }
 
 /// Where the latitude stands in a sentence split at its commas; the longitude is two further on.
