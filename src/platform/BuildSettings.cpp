@@ -83,8 +83,16 @@ QString faultOf(const QString &value, Kind kind)
             return "needs a port from 1 to 65535";
     }
     const QUrl url(value);
-    if (!isWebAddress(url))
-        return "must be an http or https address";
+    if (!isWebAddress(url)) {
+        static const QRegularExpression webScheme(R"(^https?:)", QRegularExpression::CaseInsensitiveOption);
+        if (!webScheme.match(value).hasMatch())
+            return "must be an http or https address";
+        // A port that is not a number; a number out of range was refused above.
+        static const QRegularExpression badPort(
+            R"(^[^:]*://(?:[^/?#@]*@)?(?:\[[^\]/?#]*\]|[^:/?#]*):(?!\d*(?:[/?#]|$)))");
+        return badPort.match(value).hasMatch() ? QStringLiteral("needs a port from 1 to 65535")
+                                               : QStringLiteral("has no valid host name");
+    }
     // The requests carry no credentials in their addresses, and a log would show them.
     static const QRegularExpression userInfo(R"(^[^:]*://[^/?#]*@)");
     if (!url.userInfo().isEmpty() || userInfo.match(value).hasMatch())

@@ -139,6 +139,9 @@ TEST_F(Programs, ABadOptionGetsOneLineAndAFailure)
     qunsetenv("XDG_RUNTIME_DIR");
     const QString file = session.home() + "/file";
     ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    // A folder is made with mkdir, which makes nothing where a link stands.
+    const QString dangling = session.home() + "/dangling";
+    ASSERT_TRUE(QFile::link(session.home() + "/nowhere/store", dangling));
     const std::pair<QStringList, const char *> cases[] = {
         {{"--sails"}, "sails"},
         {{"--host", "ftp://a.example"}, "--host must be an http or https address"},
@@ -150,6 +153,8 @@ TEST_F(Programs, ABadOptionGetsOneLineAndAFailure)
         {{"--data-dir", "/dev/null"}, "is not a folder"},
         {{"--data-dir", file + "/inside"}, "lies within something that is not a folder"},
         {{"--data-dir", dataDir + '/' + QString(300, u'a')}, "is longer than the system allows"},
+        {{"--data-dir", dangling}, "leads through a link to nothing"},
+        {{"--data-dir", dangling + "/inside"}, "leads through a link to nothing"},
     };
     for (const QString &program : QStringList{PELORIN_APP, PELORIN_DRIVE}) {
         for (const auto &[bad, cause] : cases) {

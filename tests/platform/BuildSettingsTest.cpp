@@ -54,6 +54,11 @@ TEST(BuildSettings, AnAddressIsRefusedWithWhatIsWrongWithIt)
         {"https://a.example?a=1", "--host must not have a query or a fragment"},
         {"https://a.example/?a=b@c", "--host must not have a query or a fragment"},
         {"ftp://a.example", "--host must be an http or https address"},
+        {"https://-a-.example", "--host has no valid host name"},
+        {"https://a b.example", "--host has no valid host name"},
+        {"https://", "--host has no valid host name"},
+        {"https:a.example", "--host has no valid host name"},
+        {"https://a.example:+80", "--host needs a port from 1 to 65535"},
     };
     for (const auto &[host, message] : hosts) {
         EXPECT_THAT([&] { readBuildSettings({.host = QString::fromLatin1(host)}); },
