@@ -79,10 +79,11 @@ bool isWebAddress(const QUrl &url)
 class HttpClient::Transfer : public QObject
 {
 public:
-    Transfer(HttpClient &client, QNetworkReply *reply, QObject *owner, HttpHandlers handlers)
+    Transfer(HttpClient &client, QNetworkReply *reply, qint64 limit, QObject *owner, HttpHandlers handlers)
         : QObject(owner)
         , client_(&client)
         , reply_(reply)
+        , limit_(std::min(limit, answerLimit))
         , handlers_(std::move(handlers))
         , serial_(++client.sent_)
         , watchdog_(client.clock_)
@@ -121,16 +122,16 @@ private:
     /// An answer that says that it is past the limit is refused before its body is read.
     void announce()
     {
-        if (reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > answerLimit)
+        if (reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit_)
             end(false);
     }
 
     /// Counts what Qt hands on, which is decoded when the answer came compressed.
     void receive()
     {
-        body_ += reply_->read(answerLimit + 1 - body_.size());
+        body_ += reply_->read(limit_ + 1 - body_.size());
         feedWatchdog();
-        if (body_.size() > answerLimit)
+        if (body_.size() > limit_)
             end(false);
     }
 
@@ -175,6 +176,7 @@ private:
 
     QPointer<HttpClient> client_;
     QPointer<QNetworkReply> reply_;
+    const qint64 limit_;
     HttpHandlers handlers_;
     quint64 serial_;
     Timer watchdog_;
@@ -206,7 +208,8 @@ bool HttpClient::send(const HttpRequest &request, QObject *owner, HttpHandlers h
     const QUrl url(request.address);
     if (!isWebAddress(url))
         return false;
-    new Transfer(*this, start(request, url), owner, std::move(handlers));
+    new Transfer(*this, start(request, url), request.answerLimit.value_or(answerLimit), owner,
+                 std::move(handlers));
     return true;
 }
 

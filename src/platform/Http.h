@@ -33,6 +33,8 @@ struct HttpRequest {
     QByteArray contentType = "application/x-www-form-urlencoded";
     /// Whether cookies are sent and kept; without a value, as the client's default says.
     std::optional<bool> cookies;
+    /// The most bytes that its answer may hold, below the client's own limit; without a value, that limit.
+    std::optional<qint64> answerLimit;
 };
 
 struct HttpHandlers {

@@ -80,6 +80,17 @@ TEST_F(HttpTest, ErrorStatusAndOversizedAnswerAreFailures)
     EXPECT_EQ(exchange().left(20), "failed 200");
 }
 
+TEST_F(HttpTest, ARequestMayAskForALowerLimitButNotAHigherOne)
+{
+    answerWith("200 OK", QByteArray(1000, 'x'));
+    EXPECT_EQ(exchange({.answerLimit = 1000}), QByteArray(1000, 'x'));
+    EXPECT_EQ(exchange({.answerLimit = 999}).left(20), "failed 200");
+    behave = [](QTcpSocket &socket) { socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n"); };
+    EXPECT_EQ(exchange({.answerLimit = 999}), "failed 200");
+    answerWith("200 OK", QByteArray(HttpClient::answerLimit + 1, 'x'));
+    EXPECT_EQ(exchange({.answerLimit = 2 * HttpClient::answerLimit}).left(20), "failed 200");
+}
+
 TEST_F(HttpTest, AnAnswerThatSaysItIsPastTheLimitIsRefusedBeforeItsBody)
 {
     behave = [](QTcpSocket &socket) {

@@ -27,10 +27,11 @@ bool SearchChannel::send(HttpLoader &loader, const Query &query, AnswerHandler a
 
     const QString address =
         use_.host.myurl + query.path + "?term=" + encodeComponent(query.term) + query.parameters;
-    const bool started = loader.load({.address = address, .headers = use_.global.headers},
-                                     {.complete = [this, answered = std::move(answered)](
-                                                      const QByteArray &body) { answered(receive(body)); },
-                                      .failed = [this](int) { loaderIOErrorHandlerSearch(); }});
+    const bool started =
+        loader.load({.address = address, .headers = use_.global.headers, .answerLimit = query.answerLimit},
+                    {.complete = [this, answered = std::move(answered)](
+                                     const QByteArray &body) { answered(receive(body)); },
+                     .failed = [this](int) { loaderIOErrorHandlerSearch(); }});
     use_.indicator.showLoadingClip(started ? Loading::Loading : Loading::Off);
     return true;
 }

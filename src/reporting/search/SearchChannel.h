@@ -40,6 +40,8 @@ public:
         QString path;
         /// Follows the term; already encoded.
         QString parameters;
+        /// The most bytes that the answer may hold; without a value, as many as any answer.
+        std::optional<qint64> answerLimit;
     };
 
     /// Gets null for an answer that is empty or unreadable. `searchObjectList` has just been emptied.

@@ -22,7 +22,8 @@ void VesselSearch::loadSearch(SearchKind kind, const QString &text)
         {.term = text,
          .path =
              WebHost::myurladd + "/search_json" + (rowLimit ? '/' + QString::number(*rowLimit) : QString()),
-         .parameters = scope.isEmpty() ? QString() : "&filter=" + scope},
+         .parameters = scope.isEmpty() ? QString() : "&filter=" + scope,
+         .answerLimit = rowLimit ? std::optional(*rowLimit * largestRow) : std::nullopt},
         [this, kind, rowLimit](const QJsonValue &answer) { completeSearchHandler1(answer, kind, rowLimit); });
 }
 

@@ -1,6 +1,7 @@
 #include "SearchScenario.h"
 
 #include "drive/device/ScriptedDevice.h"
+#include "reporting/search/VesselSearch.h"
 #include "support/RealTime.h"
 
 namespace pelorin {
@@ -111,6 +112,13 @@ TEST_F(VesselLists, AnAnswerOfMoreRowsThanAskedForListsOnlyTheFirstOnes)
     QStringList first;
     for (int i = 1; i <= 20; ++i)
         first.append(QStringLiteral("YACHT %1 [GR]").arg(i));
+    EXPECT_EQ(rows(), first);
+
+    // Longer than any twenty rows could be, it is not read at all, as no answer.
+    const qsizetype past = VesselSearch::listRowLimit * VesselSearch::largestRow + 100;
+    service.answer(Route::VesselSearch, standin::yachtsAnswer(std::numeric_limits<qsizetype>::max(), past));
+    search("yachts");
+    EXPECT_EQ(state("indicator").toString(), "error");
     EXPECT_EQ(rows(), first);
 }
 
