@@ -52,7 +52,8 @@ bool isPoint(const QVariant &text)
            && std::abs(point["lon"].toDouble()) <= 180;
 }
 
-/// What a store holds that can be read, found by plain queries of a copy of it.
+/// What a store holds that can be read, found by plain queries of a copy of it. Entries without a head hold
+/// a voyage only when one of them is a point.
 struct Readable {
     /// SQLite itself could not open or read some of it.
     bool isDamaged = false;
@@ -100,9 +101,10 @@ Readable readableIn(const QString &path, const QString &scratch)
     if (tables.contains("entries")) {
         read("SELECT journal, entry FROM entries ORDER BY journal, number", [&](const QSqlQuery &row) {
             const QString journal = row.value(0).toString();
-            if (!heads.contains(journal) && !headless.contains(journal))
+            const bool isAPoint = isPoint(row.value(1));
+            if (isAPoint && !heads.contains(journal) && !headless.contains(journal))
                 headless.append(journal);
-            points[journal] += isPoint(row.value(1));
+            points[journal] += isAPoint;
         });
     }
     found.voyages.resize(heads.size() + headless.size(), {recovered});
