@@ -132,7 +132,7 @@ void Storage::findHeadless(QList<Journal> &journals)
             const QString id = last.toString();
             if (std::ranges::find(journals, id, &Journal::id) == journals.end()) {
                 qCInfo(storageLog).noquote() << "The entries of journal" << id << "have no head";
-                journals.append({id, {}, true});
+                journals.append({.id = id, .isHeadLost = true, .isHeadless = true});
             }
         });
     }
@@ -174,6 +174,7 @@ void Storage::setHead(const QString &id, const QJsonObject &head)
     if (const auto journal = std::ranges::find(journals_, id, &Journal::id); journal != journals_.end()) {
         journal->head = head;
         journal->isHeadLost = false;
+        journal->isHeadless = false;
         changes_.heads.insert(id);
     }
 }
@@ -287,7 +288,7 @@ void Storage::writeChanges()
         database().run("DELETE FROM entries WHERE journal = ?", {id});
     }
     // A head that could not be read stays as it is stored, until it is replaced.
-    for (const auto &[id, head, isHeadLost] : std::as_const(journals_)) {
+    for (const auto &[id, head, isHeadLost, isHeadless] : std::as_const(journals_)) {
         if (changes_.heads.contains(id) && !isHeadLost) {
             database().run("INSERT INTO journals (id, head) VALUES (?, ?)"
                            " ON CONFLICT (id) DO UPDATE SET head = excluded.head",

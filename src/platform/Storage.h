@@ -31,6 +31,8 @@ public:
         QJsonObject head;
         /// The head could not be read, or the entries have none: `head` is empty until setHead().
         bool isHeadLost = false;
+        /// The entries have no head at all.
+        bool isHeadless = false;
     };
 
     explicit Storage(const QString &dataDir, Durability durability = Durability::PowerLoss);

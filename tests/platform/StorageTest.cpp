@@ -42,7 +42,7 @@ protected:
     {
         if (storage->journals().isEmpty())
             storage->addJournal({});
-        const auto [id, head, isHeadLost] = storage->journals().last();
+        const auto [id, head, isHeadLost, isHeadless] = storage->journals().last();
         int count = head.value("count").toInt();
         while (entries-- > 0)
             storage->append(id, {{"number", count++}});
@@ -54,7 +54,7 @@ protected:
     void expectJournal(qsizetype index, int count)
     {
         ASSERT_LT(index, storage->journals().size());
-        const auto [id, head, isHeadLost] = storage->journals().at(index);
+        const auto [id, head, isHeadLost, isHeadless] = storage->journals().at(index);
         const QList<QJsonObject> entries = storage->entries(id).value();
         EXPECT_EQ(head.value("count").toInt(), count);
         ASSERT_EQ(entries.size(), count);

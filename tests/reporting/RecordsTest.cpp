@@ -72,6 +72,88 @@ TEST_F(RecordsTest, OddStoredValuesAreHarmless)
     EXPECT_FALSE(voyages->positions(1));
 }
 
+TEST_F(RecordsTest, AStoredFieldThatTheServiceWouldRefuseCountsAsMissing)
+{
+    const auto restore = qScopeGuard([] { qputenv("TZ", "UTC"); });
+    qputenv("TZ", "Europe/Athens");
+    const QJsonObject vessel{
+        {"sname", "Aura"},    {"mmsi", "239 1"},   {"imo", "91x"},   {"stype", "Sailing Vessel"},
+        {"subtype", "Ketch"}, {"callsign", "SV1"}, {"rolecode", "2"}};
+    const auto withVessel = [&](const QJsonObject &fields) {
+        QJsonObject stored = vessel;
+        for (const QString &key : fields.keys())
+            stored[key] = fields[key];
+        return stored;
+    };
+    restartWith({{"myVesselsList", QJsonArray{withVessel({{"stypecode", "3\u0666"},
+                                                          {"subtypecode", "9"},
+                                                          {"role", "Captain"},
+                                                          {"slength", -12},
+                                                          {"swidth", 101}}),
+                                              withVessel({{"stypecode", "36"},
+                                                          {"subtypecode", "3"},
+                                                          {"role", "Passenger"},
+                                                          {"slength", 400},
+                                                          {"swidth", 4.5}}),
+                                              withVessel({{"stypecode", " 36"},
+                                                          {"subtypecode", ""},
+                                                          {"role", ""},
+                                                          {"slength", 401},
+                                                          {"swidth", -1}})}}});
+    launch();
+    const VesselRecord kept{.sname = "Aura",
+                            .mmsi = "239 1",
+                            .stype = "Sailing Vessel",
+                            .subtype = "Ketch",
+                            .imo = "91x",
+                            .callsign = "SV1",
+                            .rolecode = "2"};
+    VesselRecord valid = kept;
+    valid.stypecode = "36";
+    valid.subtypecode = "3";
+    valid.role = "Passenger";
+    valid.slength = 400;
+    valid.swidth = 4.5;
+    EXPECT_EQ(vessels->myVesselsList, (QList{kept, valid, kept}));
+
+    struct Case {
+        const char *what;
+        QJsonObject stored;
+        VoyageDetails loaded;
+    };
+    const Case cases[] = {
+        {"every field of its kind, a dialled 31 April too",
+         {{"destination", "Hydra"},
+          {"eta", "2024/04/31 10:00:00"},
+          {"etaUTC", "2024/04/31 07:00:00"},
+          {"status", "Moored"},
+          {"statuscode", "5"},
+          {"draught", 12}},
+         {"Hydra", "2024/04/31 10:00:00", "2024/04/31 07:00:00", "Moored", "5", 12}},
+        {"a local ETA of another form takes the moment of the UTC one",
+         {{"eta", "2024-03-06 10:00:00"}, {"etaUTC", "2024/03/06 08:00:00"}, {"draught", 12.5}},
+         {"", "2024/03/06 10:00:00", "2024/03/06 08:00:00", "Underway", "0", 0}},
+        {"a UTC ETA of another form takes the moment of the local one",
+         {{"eta", "2024/03/06 10:00:00"}, {"etaUTC", "2024/03/06 08:00"}, {"draught", "-2.5"}},
+         {"", "2024/03/06 10:00:00", "2024/03/06 08:00:00", "Underway", "0", 0}},
+        {"without either ETA, it arrives now; a status of no code is the first",
+         {{"eta", "2024/03/06 10:00:0x"}, {"etaUTC", 5}, {"status", "Moored"}, {"statuscode", "55"}},
+         {"", "2024/03/05 14:30:05", "2024/03/05 12:30:05", "Underway", "0", 0}},
+        {"a status of a code that no name has is the first",
+         {{"eta", "2024/03/06 10:00:00"},
+          {"etaUTC", "2024/03/06 08:00:00"},
+          {"status", "Moored"},
+          {"statuscode", "4"}},
+         {"", "2024/03/06 10:00:00", "2024/03/06 08:00:00", "Underway", "0", 0}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        restartWith({{"myVoyage", test.stored}});
+        launch();
+        EXPECT_EQ(vessels->myVoyage, test.loaded);
+    }
+}
+
 TEST_F(RecordsTest, AVoyageKeepsItsPointsAndTotalsAcrossLaunches)
 {
     launch();
@@ -137,6 +219,32 @@ TEST_F(RecordsTest, AVoyageWhoseHeadIsLostKeepsItsPointsUnderAName)
         EXPECT_EQ(*voyages->voyage(4), recovered);
         for (int number = 1; number <= 4; ++number)
             EXPECT_EQ(voyages->positions(number), (QList{point(4, 0.25), point(6, 0.5)})) << number;
+        store->saveOptions();
+    }
+}
+
+TEST_F(RecordsTest, EntriesWithoutAHeadAreAVoyageOnlyWhenAPointCanBeRead)
+{
+    launch();
+    for (const QString &name : QStringList{"Hydra", "Poros", "Aegina"}) {
+        voyages->add({.vname = name});
+        voyages->appendPoint(point(4, 0.25), 4);
+    }
+    store->saveOptions();
+    {
+        Database file(storage->filePath());
+        // The first keeps an unreadable head row, the second has none, and neither has a point.
+        file.run("UPDATE journals SET head = '[{\"vname\":' WHERE position = 1");
+        file.run("DELETE FROM journals WHERE position = 2");
+        file.run("UPDATE entries SET entry = '[{\"lat\":' WHERE journal IN"
+                 " (SELECT journal FROM entries EXCEPT SELECT id FROM journals WHERE position = 3)");
+    }
+    for (int launches = 0; launches < 2; ++launches) {
+        launch();
+        ASSERT_EQ(voyages->myVoyagesList().size(), 2);
+        EXPECT_EQ(voyages->voyage(1)->vname, "Recovered voyage");
+        EXPECT_EQ(voyages->positions(1), QList<VoyagePoint>());
+        EXPECT_EQ(voyages->voyage(2)->vname, "Aegina");
         store->saveOptions();
     }
 }

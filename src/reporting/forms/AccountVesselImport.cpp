@@ -9,6 +9,7 @@
 #include "reporting/forms/VesselForm.h"
 #include "reporting/records/CodeTables.h"
 #include "reporting/records/MyVessels.h"
+#include "reporting/records/RecordKinds.h"
 
 #include <QRegularExpression>
 
@@ -16,10 +17,6 @@ namespace pelorin {
 namespace {
 
 constexpr double decimetresPerMetre = 10;
-// The longest that the vessel form and the voyage form offer.
-constexpr double mostLength = 400;
-constexpr double mostWidth = 100;
-constexpr double mostDraught = 120;
 
 /// Escapes of the characters that delimit an address stay as they are. No value for a malformed escape.
 std::optional<QString> decodeName(QString name)
@@ -33,20 +30,16 @@ std::optional<QString> decodeName(QString name)
     return bytes.isValidUtf8() ? std::optional(QString::fromUtf8(bytes)) : std::nullopt;
 }
 
-// A field that does not have the form of its kind counts as missing, so that every report made from the
-// vessel is one that the service takes.
+// A field that does not have the form of its kind counts as missing (RecordKinds.h).
 
-/// For numbers and codes.
 QString digitsOf(const QJsonValue &value)
 {
-    const QString text = json::text(value);
-    return std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }) ? text : QString();
+    return digitsOnly(json::text(value));
 }
 
 double measure(const QJsonValue &value, double most)
 {
-    const double number = json::number(value).value_or(0);
-    return number >= 0 && number <= most ? number : 0;
+    return measureUpTo(json::number(value).value_or(0), most);
 }
 
 /// No value for a row that names no vessel.
@@ -111,7 +104,8 @@ void AccountVesselImport::importVessel(const QJsonValue &row)
     vessels.myVesselsList.append(*vessel);
     if (!use_.form.isBeingEdited() && !use_.state.isvesksending) {
         vessels.myVesselSelected = int(vessels.myVesselsList.size());
-        vessels.myVoyage.draught = measure(row[u"DRAUGHT"], mostDraught) / decimetresPerMetre;
+        vessels.myVoyage.draught =
+            measure(row[u"DRAUGHT"], mostDraught * decimetresPerMetre) / decimetresPerMetre;
         use_.state.isveskforcestatic = true;
     }
     use_.store.saveOptions();

@@ -4,13 +4,12 @@
 #include "dialogs/LineEditor.h"
 #include "format/Texts.h"
 #include "reporting/records/CodeTables.h"
+#include "reporting/records/RecordKinds.h"
 
 namespace pelorin {
 namespace {
 
 constexpr Millis formGivesWay = 100ms;
-constexpr double mostLength = 400;
-constexpr double mostWidth = 100;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "reporting/forms/SetUpWizard.h"
 #include "reporting/records/CodeTables.h"
 #include "reporting/records/MyVessels.h"
+#include "reporting/records/RecordKinds.h"
 
 namespace pelorin {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr QLatin1String formId{"voyageDetails"};
 constexpr Millis startDelay = 250ms;
 constexpr int hourButtons = 4;
-constexpr double mostDraught = 12;
 constexpr double draughtStep = 0.1;
 constexpr int mostListedDraughtInTenths = 100;
 

@@ -1,11 +1,46 @@
 #include "reporting/records/MyVessels.h"
 
 #include "core/OptionStore.h"
+#include "format/Dates.h"
+#include "reporting/records/CodeTables.h"
+#include "reporting/records/RecordKinds.h"
 
 namespace pelorin {
+namespace {
+
+bool hasCode(const CodeTable &table, QStringView code)
+{
+    return std::ranges::any_of(table.rows, [code](const CodedName &row) { return row.code == code; });
+}
+
+bool hasName(const CodeTable &table, QStringView name)
+{
+    return std::ranges::any_of(table.rows, [name](const CodedName &row) { return row.name == name; });
+}
+
+} // namespace
+
+// A stored field that is not of the kind that the report sends counts as missing and takes its initial
+// value. The MMSI, IMO number and call sign are kept as typed, as the service takes any text for them.
 
 template <>
 struct Stored<VesselRecord> : StoredRecord<VesselRecord> {
+    static std::optional<VesselRecord> read(const QJsonValue &value)
+    {
+        std::optional<VesselRecord> vessel = StoredRecord::read(value);
+        if (!vessel)
+            return {};
+        vessel->stypecode = digitsOnly(vessel->stypecode);
+        if (!hasCode(motorBoatSubtypes, vessel->subtypecode)
+            && !hasCode(sailBoatSubtypes, vessel->subtypecode))
+            vessel->subtypecode.clear();
+        if (!hasName(roles, vessel->role))
+            vessel->role.clear();
+        vessel->slength = measureUpTo(vessel->slength, mostLength);
+        vessel->swidth = measureUpTo(vessel->swidth, mostWidth);
+        return vessel;
+    }
+
     static void fields(auto &record, auto field)
     {
         field("sname", record.sname);
@@ -26,8 +61,30 @@ struct Stored<VesselRecord> : StoredRecord<VesselRecord> {
     }
 };
 
+/// An ETA that is not of its form is left empty, for MyVessels to fill.
 template <>
 struct Stored<VoyageDetails> : StoredRecord<VoyageDetails> {
+    static std::optional<VoyageDetails> read(const QJsonValue &value)
+    {
+        std::optional<VoyageDetails> voyage = StoredRecord::read(value);
+        if (!voyage)
+            return {};
+        // The draught may also be held as the text of its number.
+        if (const double draught = value[u"draught"].toString().toDouble(); std::isnormal(draught))
+            voyage->draught = draught;
+        voyage->draught = measureUpTo(voyage->draught, mostDraught);
+        for (QString *eta : {&voyage->eta, &voyage->etaUTC}) {
+            if (!isEtaText(*eta))
+                eta->clear();
+        }
+        if (!hasCode(navigationalStatuses, voyage->statuscode)) {
+            const VoyageDetails initial;
+            voyage->status = initial.status;
+            voyage->statuscode = initial.statuscode;
+        }
+        return voyage;
+    }
+
     static void fields(auto &record, auto field)
     {
         field("destination", record.destination);
@@ -67,13 +124,23 @@ void MyVessels::resetMyVoyage()
 
 void MyVessels::loadVoyage(const QJsonValue &stored)
 {
-    if (const auto voyage = fromStored<VoyageDetails>(stored))
-        myVoyage = *voyage;
-    else
+    const std::optional<VoyageDetails> voyage = fromStored<VoyageDetails>(stored);
+    if (!voyage) {
         resetMyVoyage();
-    // The draught may also be held as the text of its number.
-    if (const double draught = stored[u"draught"].toString().toDouble(); std::isnormal(draught))
-        myVoyage.draught = draught;
+        return;
+    }
+    myVoyage = *voyage;
+    // A missing ETA is the moment of the other text, or the present as in a new record when neither is
+    // left. The text that is kept stays as it was.
+    if (!myVoyage.eta.isEmpty() && !myVoyage.etaUTC.isEmpty())
+        return;
+    const QDateTime kept =
+        myVoyage.eta.isEmpty() ? stringUTCToDate(myVoyage.etaUTC) : stringToDate(myVoyage.eta);
+    myVoyage.setEta(kept.isValid() ? kept : clock_.now());
+    if (kept.isValid()) {
+        myVoyage.eta = voyage->eta.isEmpty() ? myVoyage.eta : voyage->eta;
+        myVoyage.etaUTC = voyage->etaUTC.isEmpty() ? myVoyage.etaUTC : voyage->etaUTC;
+    }
 }
 
 } // namespace pelorin

@@ -166,7 +166,8 @@ std::optional<QList<VoyagePoint>> MyVoyages::pointsOf(const QString &journal) co
 }
 
 /// A voyage whose head was lost keeps its points, and a head without a name takes one; either is written
-/// by the next save.
+/// by the next save. Entries without a head of which no point can be read hold nothing to keep, and are
+/// left out.
 void MyVoyages::readVoyages()
 {
     myVoyagesList_.clear();
@@ -175,6 +176,8 @@ void MyVoyages::readVoyages()
         VoyageRecord voyage = fromStored<VoyageRecord>(journal.head).value();
         if (journal.isHeadLost || !journal.head["vname"].isString()) {
             const QList<VoyagePoint> points = pointsOf(journal.id).value_or(QList<VoyagePoint>());
+            if (journal.isHeadless && points.isEmpty())
+                continue;
             if (journal.isHeadLost)
                 voyage = recovered(points);
             else

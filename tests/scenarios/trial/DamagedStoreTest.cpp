@@ -52,7 +52,9 @@ bool isPoint(const QVariant &text)
            && std::abs(point["lon"].toDouble()) <= 180;
 }
 
-/// What a store holds that can be read, found by plain queries of a copy of it.
+/// What a store holds that can be read, found by plain queries of a copy of it. A voyage's points are those
+/// that a look-up of its journal finds: in a damaged file, a walk of the whole table can find entries that
+/// the look-up does not. Entries without a head hold a voyage only when one of them is a point.
 struct Readable {
     /// SQLite itself could not open or read some of it.
     bool isDamaged = false;
@@ -71,9 +73,10 @@ Readable readableIn(const QString &path, const QString &scratch)
 
     Readable found;
     Database file(copy);
-    const auto read = [&](const QString &statement, const Database::RowReader &eachRow) {
+    const auto read = [&](const QString &statement, const Database::RowReader &eachRow,
+                          const QVariantList &values = {}) {
         try {
-            file.run(statement, {}, eachRow);
+            file.run(statement, values, eachRow);
         } catch (const Database::Error &) {
             found.isDamaged = true;
         }
@@ -96,19 +99,26 @@ Readable readableIn(const QString &path, const QString &scratch)
         });
     }
     QStringList headless;
-    QHash<QString, qsizetype> points;
     if (tables.contains("entries")) {
-        read("SELECT journal, entry FROM entries ORDER BY journal, number", [&](const QSqlQuery &row) {
-            const QString journal = row.value(0).toString();
-            if (!heads.contains(journal) && !headless.contains(journal))
-                headless.append(journal);
-            points[journal] += isPoint(row.value(1));
+        read("SELECT DISTINCT journal FROM entries ORDER BY journal", [&](const QSqlQuery &row) {
+            if (!heads.contains(row.value(0).toString()))
+                headless.append(row.value(0).toString());
         });
     }
-    found.voyages.resize(heads.size() + headless.size(), {recovered});
-    heads += headless;
+    const auto pointsOf = [&](const QString &journal) {
+        qsizetype points = 0;
+        if (tables.contains("entries")) {
+            read("SELECT entry FROM entries WHERE journal = ? ORDER BY number",
+                 [&](const QSqlQuery &row) { points += isPoint(row.value(0)); }, {journal});
+        }
+        return points;
+    };
     for (qsizetype index = 0; index < heads.size(); ++index)
-        found.voyages[index].points = points.value(heads.at(index));
+        found.voyages[index].points = pointsOf(heads.at(index));
+    for (const QString &journal : std::as_const(headless)) {
+        if (const qsizetype points = pointsOf(journal); points > 0)
+            found.voyages.append({recovered, points});
+    }
     return found;
 }
 
