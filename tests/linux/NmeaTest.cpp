@@ -67,6 +67,9 @@ TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
         sentence("GPGGA,,"),
         rmc().replace("3730", "3830"),
         rmc().left(40) + "\r\n",
+        // Damaged so that a comma reads as the end of the sentence, before two characters that
+        // happen to be the checksum of what stands before them.
+        rmc().chopped(2) + ",A,1e3*3C\r\n",
         "$\r\n$*\r\n*$GPRMC*\r\n",
         QByteArray("\0\xff$\xfe\0\n", 6),
     };

@@ -21,6 +21,10 @@ QByteArray sentenceIn(const QByteArray &line)
 {
     const qsizetype start = line.lastIndexOf('$');
     const QByteArray sentence = start < 0 ? QByteArray() : line.mid(start).trimmed();
+    // The checksum ends a sentence. One that goes on after it was damaged on the way, so that a
+    // comma reads as an asterisk, and its checksum is taken over a part of it only.
+    if (sentence.indexOf('*') != sentence.size() - 3)
+        return {};
     // Some makers' own sentences end in the same three letters as the standard ones.
     return sentence.startsWith("$P") ? QByteArray() : sentence;
 }
