@@ -37,13 +37,22 @@ class HostileReceiver
 public:
     enum class Clock { Sound, Stuck, Empty };
 
+    /// The sound receiver's fix for one second.
+    struct SoundFix : Line {
+        /// Its first sentence alone.
+        QByteArray rmc;
+        /// As the decoder makes it of the last sentence, which differs from that of the second before.
+        double altitude;
+    };
+
     explicit HostileReceiver(quint32 seed)
         : dice_(seed)
     {}
 
     /// The sound receiver's fix for \a second, in an RMC and a GGA: GN, without a tag block, with
-    /// four decimals of a minute, making way to the north-east.
-    Line soundFix(int second, Clock clock) const
+    /// four decimals of a minute, making way to the north-east, with an altitude that rises a metre
+    /// each second and falls back every hundred.
+    SoundFix soundFix(int second, Clock clock) const
     {
         const double lat = 57.1 + second * 1e-5, lon = 11.2 + second * 1e-5;
         const QByteArray place = placeFields(lat, lon, 4);
@@ -53,8 +62,11 @@ public:
         const QByteArray rmc = sentence("GNRMC," + time + ",A," + place + ",6.0,45.0,050324,,,A");
         // As the decoder makes it, to the last bit.
         const LocationUpdate update = NmeaDecoder().decode(rmc).value().update;
-        return {rmc + sentence("GNGGA," + time + ',' + place + ",1,09,0.9,3.5,M,38.0,M,,"),
-                Place{update.latitude, update.longitude}};
+        const QByteArray gga = sentence("GNGGA," + time + ',' + place + ",1,09,0.9,"
+                                        + QByteArray::number(second % 100) + ".5,M,38.0,M,,");
+        return {{rmc + gga, Place{update.latitude, update.longitude}},
+                rmc,
+                NmeaDecoder().decode(gga).value().update.altitude};
     }
 
     /// Anything that a network might carry around \a second of the sound receiver's clock; a true fix
@@ -296,7 +308,7 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
     int drops = 0;
     for (int second = 0; second < seconds; ++second) {
         const auto clockKind = HostileReceiver::Clock(second / 100 % 3);
-        const Line sound = receiver.soundFix(second, clockKind);
+        const HostileReceiver::SoundFix sound = receiver.soundFix(second, clockKind);
         soundPlaces.insert(*sound.place);
         if (link && receiver.dice().chance(0.03)) {
             link->abort();
@@ -307,8 +319,9 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         if (!link) {
             ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
             link = plotter.nextPendingConnection();
-            // What comes first on a connection is followed.
-            bytes += sound.bytes;
+            // What comes first on a connection is followed. Its RMC alone, so that what is delivered
+            // of it cannot be taken for the whole fix below.
+            bytes += sound.rmc;
         }
         for (int line = receiver.dice().between(0, 20); line > 0; --line)
             bytes += receiver.noise(second).bytes;
@@ -322,9 +335,12 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         for (int line = receiver.dice().between(0, 20); line > 0; --line)
             bytes += receiver.noise(second).bytes;
         link->write(bytes);
+        // Waits for the last sentence of the fix: read after the next second began, it would be a
+        // moment of its own on a stuck clock, and the next fix a second position for that moment.
         ASSERT_TRUE(eventually([&] {
             return !updates.isEmpty()
-                   && Place{updates.last().latitude, updates.last().longitude} == *sound.place;
+                   && Place{updates.last().latitude, updates.last().longitude} == *sound.place
+                   && updates.last().altitude == sound.altitude;
         })) << "second "
             << second << " of a " << int(clockKind) << " clock";
         ASSERT_TRUE(isFollowed()) << "second " << second;
