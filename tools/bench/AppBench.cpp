@@ -350,14 +350,11 @@ int runParent(const QProcessEnvironment &environment)
 
     const ReportTimes plainReports = timeReports(plain, 0, service);
     const ReportTimes fullReports = timeReports(full, storedPoints, service);
-    // The most rows that the own-vessel search takes in: far more than the twenty asked for, and rows that
-    // cost the most to read for their size.
+    // The most rows that the own-vessel search takes in: far more than the twenty asked for.
     constexpr qint64 searchLimit = VesselSearch::listRowLimit * VesselSearch::largestRow;
     const QByteArray worstAnswer = standin::yachtsAnswer(std::numeric_limits<qsizetype>::max(), searchLimit);
     const double worstReading = timeReading(worstAnswer);
     const SearchTimes worstSearches = timeSearches(scratch.filePath("worst"), worstAnswer, service);
-    const QByteArray emptyRows = '[' + QByteArray("{},").repeated(searchLimit / 3 - 1) + "{}]";
-    const SearchTimes emptySearches = timeSearches(scratch.filePath("empty"), emptyRows, service);
 
     std::array<Start, 2> ways = starts(environment);
     Start &byItself = ways[0];
@@ -400,10 +397,6 @@ int runParent(const QProcessEnvironment &environment)
     // Reading it takes a few times its size; the stand-in's copy of it counts here too.
     const double worstMiB = double(worstAnswer.size()) / (1024 * 1024);
     row("  its peak memory, beside the answer's size", worstSearches.peak, "MiB", worstMiB, 4);
-    // Each empty row is a container of its own once read: the dearest answer for its size. Beside the
-    // size of the longest answer that the app takes in at all.
-    row("  of empty rows, beside the largest answer", emptySearches.peak, "MiB",
-        double(HttpClient::answerLimit) / (1024 * 1024), 4);
     const double share = 100 * quiet[0].toDouble() / quiet[1].toDouble();
     std::printf("%-46s %10.3f %% of a core over %d s, %s frames drawn, %lld reports sent (target: under "
                 "0.1 %%, frames only for a changed text)\n",
