@@ -87,8 +87,26 @@ void Storage::load()
     options_ = options;
     journals_ = journals;
     knowsOptions_ = true;
+    if (!isDamaged)
+        tryRead([&] { rebuildJournalIndex(); });
     if (isDamaged)
         salvage();
+}
+
+/// A save finds a journal's head by the index of their ids, while a launch reads the heads themselves: where
+/// the two disagree, a save would write one voyage's head over another's. The index is small, so it is
+/// checked at each launch, and built anew from the heads when it does not match them.
+void Storage::rebuildJournalIndex()
+{
+    QString verdict;
+    database().run("PRAGMA integrity_check(journals)", {}, [&](const QSqlQuery &row) {
+        if (verdict.isEmpty())
+            verdict = row.value(0).toString();
+    });
+    if (verdict == u"ok")
+        return;
+    qCInfo(storageLog).noquote() << "The index of the journals is built anew:" << verdict;
+    database().run("REINDEX journals");
 }
 
 void Storage::readOptions(QJsonObject &options)

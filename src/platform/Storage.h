@@ -77,6 +77,7 @@ private:
     void readOptions(QJsonObject &options);
     void readHeads(QList<Journal> &journals);
     void findHeadless(QList<Journal> &journals);
+    void rebuildJournalIndex();
     void createFile();
     void readEntries(const QString &id, QList<QJsonObject> &entries);
     bool tryWrite();

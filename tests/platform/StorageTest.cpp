@@ -3,6 +3,7 @@
 #include "support/Testing.h"
 
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -178,6 +179,39 @@ TEST_F(StorageTest, AValueThatCannotBeReadCostsThatValueAlone)
         QDir(folder.filePath("data")).removeRecursively();
         relaunch();
     }
+}
+
+TEST_F(StorageTest, AHeadIsNeverWrittenOverAnotherWhoseIdTheIndexStillHolds)
+{
+    record(3);
+    storage->addJournal({});
+    record(4);
+    const QString first = storage->journals().at(0).id;
+    int root = 0;
+    Database(storage->filePath())
+        .run("SELECT rootpage FROM sqlite_schema WHERE name = 'journals'", {},
+             [&](const QSqlQuery &row) { root = row.value(0).toInt(); });
+    // A byte of the first head's id changes in its row, but not in the index.
+    constexpr qsizetype page = 4096;
+    QByteArray contents = contentsOf(storage->filePath());
+    const qsizetype at = contents.indexOf(first.toLatin1(), (root - 1) * page);
+    ASSERT_TRUE(at >= 0 && at < root * page);
+    contents[at] = contents[at] == '0' ? '1' : '0';
+    overwriteFile(contents);
+    relaunch();
+    ASSERT_EQ(storage->journals().size(), 3);
+    EXPECT_TRUE(storage->journals().at(2).isHeadless);
+    storage->setHead(first, {{"count", 3}, {"recovered", true}});
+    ASSERT_TRUE(storage->commit());
+
+    relaunch();
+    ASSERT_EQ(storage->journals().size(), 3);
+    EXPECT_FALSE(storage->journals().at(0).head.contains("recovered"));
+    EXPECT_EQ(storage->journals().at(0).head.value("count").toInt(), 3);
+    EXPECT_EQ(storage->journals().at(2).id, first);
+    EXPECT_TRUE(storage->journals().at(2).head.value("recovered").toBool());
+    EXPECT_EQ(storage->entries(first)->size(), 3);
+    expectJournal(1, 4);
 }
 
 TEST_F(StorageTest, CarriesOnInANewFileWhenASaveMeetsDamage)
