@@ -88,25 +88,31 @@ void Storage::load()
     journals_ = journals;
     knowsOptions_ = true;
     if (!isDamaged)
-        tryRead([&] { rebuildJournalIndex(); });
+        rebuildJournalIndex();
     if (isDamaged)
         salvage();
 }
 
 /// A save finds a journal's head by the index of their ids, while a launch reads the heads themselves: where
 /// the two disagree, a save would write one voyage's head over another's. The index is small, so it is
-/// checked at each launch, and built anew from the heads when it does not match them.
+/// checked at each launch, and built anew from the heads when it does not match them. An index that cannot
+/// be built anew is left to the save that needs it, which then moves the file aside.
 void Storage::rebuildJournalIndex()
 {
-    QString verdict;
-    database().run("PRAGMA integrity_check(journals)", {}, [&](const QSqlQuery &row) {
-        if (verdict.isEmpty())
-            verdict = row.value(0).toString();
-    });
-    if (verdict == u"ok")
-        return;
-    qCInfo(storageLog).noquote() << "The index of the journals is built anew:" << verdict;
-    database().run("REINDEX journals");
+    try {
+        QString verdict;
+        database().run("PRAGMA integrity_check(journals)", {}, [&](const QSqlQuery &row) {
+            if (verdict.isEmpty())
+                verdict = row.value(0).toString();
+        });
+        if (verdict == u"ok")
+            return;
+        qCInfo(storageLog).noquote() << "The index of the journals is built anew:" << verdict;
+        database().run("REINDEX journals");
+    } catch (const Database::Error &error) {
+        report(error);
+        database_.reset();
+    }
 }
 
 void Storage::readOptions(QJsonObject &options)
