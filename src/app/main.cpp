@@ -5,7 +5,6 @@
 #include "platform/linux/LinuxDevice.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QStandardPaths>
