@@ -7,6 +7,9 @@ namespace {
 
 /// No boat goes faster than this, in metres a second; a receiver that says more is wrong.
 constexpr double fastestSpeed = 100;
+/// In metres: below the deepest a boat's receiver lies, and above the highest lake that carries one.
+constexpr double lowestAltitude = -1000;
+constexpr double highestAltitude = 10000;
 
 bool isWithin(double value, double least, double most)
 {
@@ -23,7 +26,7 @@ LocationUpdate plausible(LocationUpdate update)
         update.accuracy = qQNaN();
     if (!isWithin(update.speed, 0, fastestSpeed))
         update.speed = qQNaN();
-    if (!qIsFinite(update.altitude))
+    if (!isWithin(update.altitude, lowestAltitude, highestAltitude))
         update.altitude = qQNaN();
     return update;
 }

@@ -24,8 +24,8 @@ struct LocationUpdate {
 
 /// \a update with what cannot be true taken for unknown, as a receiver that errs is no witness: a
 /// position off the globe is none; a speed that is negative, not finite or beyond any boat's, a negative
-/// or infinite accuracy and an altitude that is not finite are not known. Every reader gets updates
-/// only through this.
+/// or infinite accuracy and an altitude below -1,000 m or above 10,000 m are not known. Every reader gets
+/// updates only through this.
 LocationUpdate plausible(LocationUpdate update);
 
 /// One listener's subscription to location updates. It ends with this object, which its own

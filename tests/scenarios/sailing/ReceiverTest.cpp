@@ -7,12 +7,16 @@ namespace pelorin {
 namespace {
 
 struct ReceiverTest : Sailing {
-    /// Places off the globe, and a speed beyond any boat's at the place where the boat is.
+    /// Places off the globe, and a speed and altitudes that no receiver can mean at the place where the
+    /// boat is.
     QStringList impossibleFixes() const
     {
-        return {"fix 91 23.6 5 2.6 2", "fix 37.9 181 5 2.6 2", "fix 37.9 -999 5 2.6 2",
-                "fix -1000 5000 5 2.6 2",
-                QString::asprintf("fix %.7f %.7f 5 1e308 2", position.latitude, position.longitude)};
+        const auto here = [this](const char *rest) {
+            return QString::asprintf("fix %.7f %.7f %s", position.latitude, position.longitude, rest);
+        };
+        return {"fix 91 23.6 5 2.6 2",    "fix 37.9 181 5 2.6 2", "fix 37.9 -999 5 2.6 2",
+                "fix -1000 5000 5 2.6 2", here("5 1e308 2"),      here("5 2.6 1e300"),
+                here("5 2.6 1e8"),        here("5 2.6 -1e9")};
     }
 
     /// Whether \a latitude and \a longitude lie on the track sailed north from the open sea.
@@ -30,6 +34,8 @@ TEST_F(ReceiverTest, NoImpossibleFixReachesAReportACheckOrTheVoyage)
     // Long enough for 16 points and for a check after more than 500 m.
     for (int step = 0; step < 240; ++step) {
         sail(5s);
+        // Between two sound fixes, so that a report may take it as its newest.
+        wait(2500ms);
         run(impossibleFixes()[step % impossibleFixes().size()]);
     }
 
@@ -40,6 +46,8 @@ TEST_F(ReceiverTest, NoImpossibleFixReachesAReportACheckOrTheVoyage)
             << report["lat"].toDouble();
         EXPECT_EQ(report["course"], 0);
         EXPECT_LE(report["speed"].toDouble(), 51);
+        EXPECT_GE(report["elevation"].toDouble(), -1000);
+        EXPECT_LE(report["elevation"].toDouble(), 10000);
     }
     const QList<standin::Request> checks = service.requests(Route::OverWater);
     ASSERT_GE(checks.size(), 2);
