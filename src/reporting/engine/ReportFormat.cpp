@@ -42,13 +42,16 @@ VoyagePoint condense(const QList<GpsFix> &fixes, const std::optional<VoyagePoint
     for (const GpsFix &fix : fixes) {
         knots += fix.speed;
         mps += fix.speedmps;
-        courses.append(fix.rotation);
+        // A course that nobody measured would pull the mean towards north.
+        if (fix.isCourseMeasured)
+            courses.append(fix.rotation);
     }
 
     VoyagePoint point{fixes.last()};
     point.speedmps = mps / double(fixes.size());
     point.speed = roundHalfUp(10 * knots / double(fixes.size())) / 10;
-    point.rotation = toInt32(roundHalfUp(circularMean(courses)));
+    point.isCourseMeasured = !courses.isEmpty();
+    point.rotation = point.isCourseMeasured ? toInt32(roundHalfUp(circularMean(courses))) : 0;
     point.lat = roundToDecimal(point.lat, positionDecimals);
     point.lon = roundToDecimal(point.lon, positionDecimals);
     if (previous) {

@@ -167,10 +167,13 @@ void LocationFeed::takeFix(const LocationUpdate &update)
     const auto previous = std::exchange(gpspos_, position);
     use_.device.remember(position);
 
-    if (!previous)
+    if (!previous) {
         fix_.rotation = 0;
-    else if (position != *previous && update.speed != 0)
+        fix_.isCourseMeasured = false;
+    } else if (position != *previous && update.speed != 0) {
         fix_.rotation = courseBetween(*previous, position);
+        fix_.isCourseMeasured = true;
+    }
     fix_.lat = position.lat;
     fix_.lon = position.lon;
     fix_.time = use_.clock.now();

@@ -23,6 +23,8 @@ struct GpsFix {
     double speed = 0;
     /// Metres; 0 when unknown.
     double elevation = 0;
+    /// False while no move since the feed started has given the course, which is then 0.
+    bool isCourseMeasured = true;
 
     bool operator==(const GpsFix &) const = default;
 };

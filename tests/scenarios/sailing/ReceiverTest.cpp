@@ -60,6 +60,37 @@ TEST_F(ReceiverTest, NoImpossibleFixReachesAReportACheckOrTheVoyage)
     EXPECT_NEAR(voyage()["distance"].toDouble(), sailed, 0.02);
 }
 
+/// A leg sailed at a steady course: north and east parts of a step, and the course in degrees.
+struct Leg {
+    double north;
+    double east;
+    int course;
+};
+
+struct ColdStartTest : ReceiverTest, testing::WithParamInterface<Leg> {
+};
+
+TEST_P(ColdStartTest, TheFirstReportGivesTheCourseSailed)
+{
+    const auto [north, east, course] = GetParam();
+    launchReady();
+    startReporting();
+    // A receiver that starts cold takes its time over the first fix.
+    wait(45s);
+    for (int step = 0; step < 10; ++step) {
+        fix();
+        wait(5s);
+        position.latitude += 0.0001 * north;
+        position.longitude += 0.0001 * east / std::cos(qDegreesToRadians(position.latitude));
+    }
+    const QList<QJsonObject> &positions = service.backend.positionReports;
+    ASSERT_FALSE(positions.isEmpty());
+    EXPECT_NEAR(positions.first()["course"].toInt(), course, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, ColdStartTest,
+                         testing::Values(Leg{0, 1, 90}, Leg{0, -1, 270}, Leg{-0.5, 0.5 * std::sqrt(3), 120}));
+
 TEST_F(ReceiverTest, TheLastKnownPositionWaitsForAFixOnTheGlobe)
 {
     launchReady();

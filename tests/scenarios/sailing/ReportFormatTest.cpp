@@ -22,6 +22,22 @@ TEST(ReportFormatTest, CourseIsTheCircularMeanAndMayBe360)
         EXPECT_EQ(condense(fixesWithCourses(courses), {}).rotation, mean);
 }
 
+TEST(ReportFormatTest, CourseLeavesOutTheFixesWhoseCourseNobodyMeasured)
+{
+    const struct {
+        QList<int> courses;
+        /// Of the first fixes, whose course is 0 but unmeasured.
+        qsizetype unmeasured;
+        int mean;
+    } cases[]{{{0, 90}, 1, 90}, {{0, 120, 120, 120}, 1, 120}, {{0, 0}, 2, 0}, {{0, 0, 90}, 1, 45}};
+    for (const auto &[courses, unmeasured, mean] : cases) {
+        QList<GpsFix> fixes = fixesWithCourses(courses);
+        for (qsizetype index = 0; index < unmeasured; ++index)
+            fixes[index].isCourseMeasured = false;
+        EXPECT_EQ(condense(fixes, {}).rotation, mean) << courses.size() << " " << unmeasured;
+    }
+}
+
 TEST(ReportFormatTest, PointIsTheNewestFixWithTheMeanSpeedAndItsLeg)
 {
     const QList<GpsFix> fixes{
