@@ -16,8 +16,10 @@ enum class Kind {
     Text,
     /// A web address, or empty.
     Address,
-    /// A web address that paths are appended to.
+    /// A web address that paths are appended to, which may lie under a path of its own.
     Host,
+    /// A web address that paths are appended to, of a service whose requests start from its root.
+    Root,
 };
 
 struct Setting {
@@ -27,10 +29,10 @@ struct Setting {
 };
 
 constexpr Setting knownSettings[] = {
-    {"webHost", &BuildSettings::webHost, Kind::Host},
-    {"stagingHost", &BuildSettings::stagingHost, Kind::Host},
+    {"webHost", &BuildSettings::webHost, Kind::Root},
+    {"stagingHost", &BuildSettings::stagingHost, Kind::Root},
     {"domain", &BuildSettings::domain},
-    {"referenceHost", &BuildSettings::referenceHost, Kind::Host},
+    {"referenceHost", &BuildSettings::referenceHost, Kind::Root},
     {"placeholderReportKey", &BuildSettings::placeholderReportKey},
     {"captchaKey", &BuildSettings::captchaKey},
     {"satellitePlan", &BuildSettings::satellitePlan},
@@ -97,10 +99,11 @@ QString faultOf(const QString &value, Kind kind)
     static const QRegularExpression userInfo(R"(^[^:]*://[^/?#]*@)");
     if (!url.userInfo().isEmpty() || userInfo.match(value).hasMatch())
         return "must not hold a user name or password";
-    if (kind == Kind::Host && (url.hasQuery() || url.hasFragment()))
-        return "must not have a query or a fragment";
     // Paths are appended to a host.
-    if (kind == Kind::Host && !url.path().isEmpty())
+    const bool isHost = kind == Kind::Host || kind == Kind::Root;
+    if (isHost && (url.hasQuery() || url.hasFragment()))
+        return "must not have a query or a fragment";
+    if (kind == Kind::Root && !url.path().isEmpty())
         return "must not have a path";
     return {};
 }
@@ -116,7 +119,7 @@ void assign(BuildSettings &settings, const QString &name, const QJsonValue &valu
         refuse(source + " must be a text");
 
     QString text = value.toString();
-    while (setting->kind == Kind::Host && text.endsWith(u'/'))
+    while ((setting->kind == Kind::Host || setting->kind == Kind::Root) && text.endsWith(u'/'))
         text.chop(1);
     if (const QString fault = faultOf(text, setting->kind); !fault.isEmpty())
         refuse(source + u' ' + fault);

@@ -76,5 +76,25 @@ TEST(BuildSettings, AnAddressIsRefusedWithWhatIsWrongWithIt)
               "https://a.example:443/token");
 }
 
+TEST(BuildSettings, OnlyAServiceWhoseRequestsStartFromItsRootMustHaveNoPath)
+{
+    for (const QString &root : QStringList{"webHost", "stagingHost", "referenceHost"}) {
+        EXPECT_THAT([&] { readFrom(QString(R"({"%1": "https://a.example/mob"})").arg(root).toUtf8()); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                        QString("the setting %1 must not have a path").arg(root).toStdString())));
+    }
+    const BuildSettings tiles = readFrom(R"({"openStreetMapHost": "https://tiles.example.org/osm/",
+        "watercolorHost": "https://tiles.example.org/art", "darkTilesHost": "https://tiles.example.org/dark",
+        "nauticalTilesHost": "https://tiles.example.org/sea", "mapVendorHost": "https://maps.example.org/v"})");
+    EXPECT_EQ(tiles.openStreetMapHost, "https://tiles.example.org/osm");
+    EXPECT_EQ(tiles.watercolorHost, "https://tiles.example.org/art");
+    EXPECT_EQ(tiles.darkTilesHost, "https://tiles.example.org/dark");
+    EXPECT_EQ(tiles.nauticalTilesHost, "https://tiles.example.org/sea");
+    EXPECT_EQ(tiles.mapVendorHost, "https://maps.example.org/v");
+    EXPECT_THAT(
+        [&] { readFrom(R"({"darkTilesHost": "https://tiles.example.org/dark?key=1"})"); },
+        testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("must not have a query or a fragment")));
+}
+
 } // namespace
 } // namespace pelorin
