@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelorin {
@@ -17,6 +18,8 @@ namespace {
 /// In bytes. File systems take 255, and the file that is written first has a longer name.
 constexpr qsizetype longestName = 240;
 constexpr qsizetype longestEnding = 8;
+/// Of a file's mode: who may read, write and run it.
+constexpr mode_t permissionBits = 0777;
 
 /// By the rules of the memory cards and shares that a documents folder may be on.
 QString withoutForbidden(const QString &name)
@@ -93,7 +96,13 @@ std::optional<QString> Documents::write(const QString &name, const QByteArray &c
     const int descriptor = createBeside(path, written);
     if (descriptor < 0)
         return std::nullopt;
-    const bool isWhole = writeAll(descriptor, content);
+    // A file that is replaced keeps its mode: the user may have kept it from others. A new one, or one
+    // in place of a link, takes the usual mode.
+    struct stat replaced = {};
+    const bool keepsMode =
+        ::lstat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    const bool isWhole = (!keepsMode || ::fchmod(descriptor, replaced.st_mode & permissionBits) == 0)
+                         && writeAll(descriptor, content);
     if (::close(descriptor) != 0 || !isWhole
         || std::rename(written.constData(), QFile::encodeName(path).constData()) != 0) {
         ::unlink(written.constData());

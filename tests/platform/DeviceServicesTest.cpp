@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace pelorin {
 namespace {
@@ -185,6 +186,33 @@ TEST_F(DocumentsTest, AWriteThatFailsLeavesTheEarlierFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(contentOf("a.gpx"), "second");
     EXPECT_EQ(QDir(documents.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.gpx"});
+}
+
+TEST_F(DocumentsTest, AFileThatIsReplacedKeepsItsModeAndANewOneTakesTheUsualOne)
+{
+    const auto modeOf = [this](const QString &name) {
+        struct stat status = {};
+        return ::lstat(QFile::encodeName(documents.folder() + u'/' + name).constData(), &status) == 0
+                   ? status.st_mode & 07777
+                   : ~0u;
+    };
+    const mode_t usualMask = ::umask(022);
+    const auto restore = qScopeGuard([usualMask] { ::umask(usualMask); });
+    ASSERT_TRUE(documents.write("new.gpx", "voyage"));
+    EXPECT_EQ(modeOf("new.gpx"), 0644u);
+    const QByteArray kept = QFile::encodeName(documents.folder() + "/kept.gpx");
+    for (const mode_t mode : {0600u, 0640u, 0444u, 0606u}) {
+        ASSERT_TRUE(documents.write("kept.gpx", "first"));
+        ASSERT_EQ(::chmod(kept.constData(), mode), 0);
+        ASSERT_TRUE(documents.write("kept.gpx", "second"));
+        EXPECT_EQ(modeOf("kept.gpx"), mode);
+        EXPECT_EQ(contentOf("kept.gpx"), "second");
+    }
+    // Of a link, the file that takes its place has a mode of its own.
+    ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(kept), documents.folder() + "/link.gpx"));
+    ASSERT_TRUE(documents.write("link.gpx", "voyage"));
+    EXPECT_EQ(modeOf("link.gpx"), 0644u);
+    EXPECT_EQ(modeOf("kept.gpx"), 0606u);
 }
 
 TEST_F(DocumentsTest, ALinkOfTheSameNameIsReplacedAndWhatItNamesIsLeftAlone)
