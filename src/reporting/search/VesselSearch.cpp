@@ -23,7 +23,8 @@ void VesselSearch::loadSearch(SearchKind kind, const QString &text)
          .path =
              WebHost::myurladd + "/search_json" + (rowLimit ? '/' + QString::number(*rowLimit) : QString()),
          .parameters = scope.isEmpty() ? QString() : "&filter=" + scope,
-         .answerLimit = rowLimit ? std::optional(*rowLimit * largestRow) : std::nullopt},
+         // Even an answer of no rows takes a few bytes.
+         .answerLimit = rowLimit ? std::optional(std::max(*rowLimit, 1) * largestRow) : std::nullopt},
         [this, kind, rowLimit](const QJsonValue &answer) { completeSearchHandler1(answer, kind, rowLimit); });
 }
 

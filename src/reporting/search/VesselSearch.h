@@ -31,8 +31,9 @@ public:
 
     /// The rows that a list dialog asks for, and the most that it shows.
     static constexpr int listRowLimit = 20;
-    /// A row of an answer takes a few hundred bytes. An answer longer than this for each row asked for
-    /// answers nothing that was asked, and reading it would cost many times its size.
+    /// A row of an answer takes a few hundred bytes. An answer longer than this for each row asked for, or
+    /// for one row when none is, answers nothing that was asked, and reading it would cost many times its
+    /// size.
     static constexpr qint64 largestRow = 64 * 1024;
 
     explicit VesselSearch(const Needs &needs);

@@ -163,5 +163,20 @@ TEST_F(GlobalSearching, TheMainVesselSearchHalvesItsLimitForAllShipsAndFeedsTheM
     EXPECT_EQ(markers[0]["NAME"].toString(), "AEGEAN BREEZE");
 }
 
+TEST_F(GlobalSearching, ATypeAheadThatAsksForNoRowsTakesItsAnswer)
+{
+    SearchAssembly &search = app().search;
+    search.vesselSearch.maxvisiblesearch = 1;
+    search.channel.searchfilter = SearchScope::AllShips;
+    for (const char *answer : {"[]", "[{\"SHIPNAME\": \"AEGEAN BREEZE\"}]"}) {
+        service.answer(Route::VesselSearch, answer);
+        search.vesselSearch.loadSearch(SearchKind::Autocomplete, "aeg");
+        wait(0ms);
+        EXPECT_EQ(service.last(Route::VesselSearch).path, "/mob/search_json/0");
+        EXPECT_EQ(state("indicator").toString(), "off") << answer;
+        EXPECT_TRUE(finds().isEmpty());
+    }
+}
+
 } // namespace
 } // namespace pelorin
