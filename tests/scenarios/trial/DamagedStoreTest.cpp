@@ -119,7 +119,9 @@ QByteArray contentsOf(const QString &path)
 struct Readable {
     /// SQLite itself could not open or read some of it.
     bool isDamaged = false;
-    /// It is damaged, holds only another program's tables, or heads of one id that its index cannot hold.
+    /// It holds another program's tables, and none of the app's.
+    bool isForeign = false;
+    /// It is damaged, foreign, or holds heads of one id that its index cannot hold.
     bool mayBeMovedAside = false;
     /// The file as SQLite leaves it once read: a rollback journal beside it is played back into it.
     QByteArray asRead;
@@ -142,7 +144,8 @@ void readInto(Readable &found, const QString &copy)
     QSet<QString> tables;
     read("SELECT name FROM sqlite_schema WHERE type = 'table'",
          [&](const QSqlQuery &row) { tables.insert(row.value(0).toString()); });
-    found.mayBeMovedAside = !tables.isEmpty() && !tables.intersects({"options", "journals", "entries"});
+    found.isForeign = !tables.isEmpty() && !tables.intersects({"options", "journals", "entries"});
+    found.mayBeMovedAside = found.isForeign;
     if (tables.contains("options")) {
         read("SELECT key, value FROM options", [&](const QSqlQuery &row) {
             if (const auto value = valueOf(row.value(1)))
@@ -608,6 +611,7 @@ TEST_F(DamagedStoreTest, EachLaunchKeepsAllThatCanStillBeRead)
                 // as SQLite's playing of a rollback journal beside it left it.
                 const bool isAside = !movedAside().isEmpty();
                 movedAsideAtLaunch += isAside;
+                EXPECT_TRUE(isAside || !readable.isForeign) << "another program's file was written into";
                 if (isAside) {
                     EXPECT_TRUE(readable.mayBeMovedAside) << "a readable store was moved aside";
                     const QByteArray aside = contentsOf(file + ".damaged");
