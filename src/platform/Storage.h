@@ -17,9 +17,9 @@ class Database;
 /// commit() writes them in one transaction; those of a failed commit go with the next.
 ///
 /// A value that cannot be read costs that value alone: an option is then missing, a head empty and an
-/// entry left out. Only a file that SQLite cannot open or read is moved aside, and what it still yields
-/// goes to its successor. A file that load() could not reach keeps its options for the whole run, since
-/// the app then runs on defaults; new journals are still added to it.
+/// entry left out. Only a file that SQLite cannot open or read, or another program's, is moved aside, and
+/// what it still yields goes to its successor. A file that load() could not reach keeps its options for the
+/// whole run, since the app then runs on defaults; new journals are still added to it.
 class Storage
 {
 public:
