@@ -11,19 +11,23 @@ constexpr int lockPatienceMs = 250;
 
 [[noreturn]] void fail(const QSqlError &error)
 {
-    // The statements are fixed, so a generic error means that the tables are not ours.
-    enum { GenericError = 1, Corrupt = 11, NotADatabase = 26, PrimaryCode = 0xff };
+    // The statements are fixed, so a generic error means that the tables are not ours, and a broken
+    // constraint that an index disagrees with its table.
+    enum { GenericError = 1, Corrupt = 11, Constraint = 19, NotADatabase = 26, PrimaryCode = 0xff };
     const int code = error.nativeErrorCode().toInt() & PrimaryCode;
-    throw Database::Error{error.text(), code == GenericError || code == Corrupt || code == NotADatabase};
+    throw Database::Error{error.text(), code == GenericError || code == Corrupt || code == Constraint
+                                            || code == NotADatabase};
 }
 
 } // namespace
 
-Database::Database(const QString &path)
+Database::Database(const QString &path, Access access)
     : connection_(QSqlDatabase::addDatabase("QSQLITE", QString::number(quintptr(this))))
 {
     connection_.setDatabaseName(path);
-    connection_.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(lockPatienceMs));
+    connection_.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1%2")
+                                      .arg(lockPatienceMs)
+                                      .arg(access == Access::ReadOnly ? u";QSQLITE_OPEN_READONLY" : u""));
 }
 
 Database::~Database()

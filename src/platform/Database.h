@@ -21,8 +21,10 @@ public:
     };
     using RowReader = std::function<void(const QSqlQuery &)>;
 
+    enum class Access { ReadWrite, ReadOnly };
+
     /// The file is opened by the first statement.
-    explicit Database(const QString &path);
+    explicit Database(const QString &path, Access access = Access::ReadWrite);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 

@@ -23,8 +23,56 @@ constexpr std::array schema{
     "CREATE TABLE IF NOT EXISTS entries (journal TEXT, number INTEGER, entry TEXT,"
     " PRIMARY KEY (journal, number)) WITHOUT ROWID",
 };
-constexpr QStringView rollbackSuffix = u"-journal";
+constexpr std::array<QStringView, 3> ourTables{u"options", u"journals", u"entries"};
+/// SQLite reads a rollback journal or a write-ahead log that it finds beside the file as part of it.
+constexpr QStringView logSuffix = u"-wal";
+constexpr std::array<QStringView, 3> companionSuffixes{u"-journal", logSuffix, u"-shm"};
 constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+/// Where keyOf() puts a byte that is no UTF-8: U+DC80 to U+DCFF, lone surrogates that no UTF-8 decodes to.
+constexpr char16_t strayByteBase = 0xdc00;
+
+/// The key or id of bytes as SQLite holds them: their text where they are UTF-8, with each other byte as a
+/// lone surrogate. Qt would read each such byte as U+FFFD, which gives many byte strings one key and none of
+/// them back; this gives each its own, and bytesOf() gives back exactly those bytes.
+QString keyOf(const QByteArray &bytes)
+{
+    if (QString text = QString::fromUtf8(bytes); text.toUtf8() == bytes)
+        return text;
+    QString key;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto lead = uchar(bytes[at]);
+        const qsizetype length = lead < 0x80 ? 1 : lead < 0xc0 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        const QByteArray sequence = bytes.mid(at, length);
+        if (const QString text = QString::fromUtf8(sequence);
+            length > 0 && sequence.size() == length && text.toUtf8() == sequence) {
+            key += text;
+            at += length;
+        } else {
+            key += QChar(char16_t(strayByteBase + lead));
+            ++at;
+        }
+    }
+    return key;
+}
+
+/// To be bound as `CAST(? AS TEXT)`: a bound blob never equals a stored text. Never null, which would bind
+/// as NULL.
+QByteArray bytesOf(const QString &key)
+{
+    QByteArray bytes("");
+    for (qsizetype at = 0; at < key.size(); ++at) {
+        const char16_t unit = key.at(at).unicode();
+        const bool isPair =
+            QChar::isHighSurrogate(unit) && at + 1 < key.size() && key.at(at + 1).isLowSurrogate();
+        if (unit >= strayByteBase + 0x80 && unit <= strayByteBase + 0xff) {
+            bytes += char(unit - strayByteBase);
+        } else {
+            bytes += QStringView(key).sliced(at, isPair ? 2 : 1).toUtf8();
+            at += isPair;
+        }
+    }
+    return bytes;
+}
 
 /// A JSON document cannot be a bare value, so each is wrapped in an array.
 QString encoded(const QJsonValue &value)
@@ -48,7 +96,8 @@ void report(const Database::Error &error)
 
 bool Storage::Changes::isEmpty() const
 {
-    return options.isEmpty() && heads.isEmpty() && entries.isEmpty() && removed.isEmpty();
+    return options.isEmpty() && heads.isEmpty() && entries.isEmpty() && removed.isEmpty()
+           && rekeyed.isEmpty();
 }
 
 Storage::Storage(const QString &dataDir, Durability durability)
@@ -81,23 +130,25 @@ void Storage::load()
     };
     QJsonObject options;
     QList<Journal> journals;
-    if (!tryRead([&] { readOptions(options); }) || !tryRead([&] { readHeads(journals); })
+    QHash<QString, qint64> rekeyed;
+    if (!tryRead([&] { readOptions(options); }) || !tryRead([&] { readHeads(journals, rekeyed); })
         || !tryRead([&] { findHeadless(journals); }))
         return;
     options_ = options;
     journals_ = journals;
+    changes_.rekeyed = rekeyed;
+    for (const QString &id : rekeyed.keys())
+        changes_.heads.insert(id);
     knowsOptions_ = true;
-    if (!isDamaged)
-        rebuildJournalIndex();
-    if (isDamaged)
+    if (isDamaged || !rebuildJournalIndex())
         salvage();
 }
 
 /// A save finds a journal's head by the index of their ids, while a launch reads the heads themselves: where
 /// the two disagree, a save would write one voyage's head over another's. The index is small, so it is
 /// checked at each launch, and built anew from the heads when it does not match them. An index that cannot
-/// be built anew is left to the save that needs it, which then moves the file aside.
-void Storage::rebuildJournalIndex()
+/// be built anew, as where two heads have one id, is damage. False for damage.
+bool Storage::rebuildJournalIndex()
 {
     try {
         QString verdict;
@@ -106,19 +157,21 @@ void Storage::rebuildJournalIndex()
                 verdict = row.value(0).toString();
         });
         if (verdict == u"ok")
-            return;
+            return true;
         qCInfo(storageLog).noquote() << "The index of the journals is built anew:" << verdict;
         database().run("REINDEX journals");
+        return true;
     } catch (const Database::Error &error) {
         report(error);
         database_.reset();
+        return !error.isDamage;
     }
 }
 
 void Storage::readOptions(QJsonObject &options)
 {
-    database().run("SELECT key, value FROM options", {}, [&](const QSqlQuery &row) {
-        const QString key = row.value(0).toString();
+    database().run("SELECT CAST(key AS BLOB), value FROM options", {}, [&](const QSqlQuery &row) {
+        const QString key = keyOf(row.value(0).toByteArray());
         if (const auto value = decoded(row.value(1)))
             options.insert(key, *value);
         else
@@ -126,34 +179,52 @@ void Storage::readOptions(QJsonObject &options)
     });
 }
 
-void Storage::readHeads(QList<Journal> &journals)
+/// A head whose id an earlier head has, which a table without its index can hold, is given an id of its
+/// own in \a rekeyed, by its position, so that a save writes neither over the other. The entries stay with
+/// the earlier, so that each is read once.
+void Storage::readHeads(QList<Journal> &journals, QHash<QString, qint64> &rekeyed)
 {
-    database().run("SELECT id, head FROM journals ORDER BY position", {}, [&](const QSqlQuery &row) {
+    const QString query =
+        QStringLiteral("SELECT CAST(id AS BLOB), head, position FROM journals ORDER BY position");
+    database().run(query, {}, [&](const QSqlQuery &row) {
+        QString id = keyOf(row.value(0).toByteArray());
         const auto head = decoded(row.value(1));
         const bool isLost = !head || !head->isObject();
         if (isLost)
-            qCInfo(storageLog).noquote()
-                << "The head of journal" << row.value(0).toString() << "cannot be read";
-        journals.append({row.value(0).toString(), isLost ? QJsonObject() : head->toObject(), isLost});
+            qCInfo(storageLog).noquote() << "The head of journal" << id << "cannot be read";
+        const bool isCopy = std::ranges::find(journals, id, &Journal::id) != journals.end();
+        if (isCopy) {
+            const QString own = newId();
+            qCInfo(storageLog).noquote() << "A second head of journal" << id << "becomes journal" << own;
+            rekeyed.insert(own, row.value(2).toLongLong());
+            id = own;
+        }
+        journals.append({id, isLost ? QJsonObject() : head->toObject(), isLost, false, isCopy});
     });
 }
 
 /// Gives a journal to the entries whose head is missing. Their ids are found by one seek each, so that
-/// this costs the same however many entries there are.
+/// this costs the same however many entries there are. Each seek starts after the bytes of the last id
+/// found, so the walk ends; ids that are not texts sort after all texts, and no journal can be found by
+/// them.
 void Storage::findHeadless(QList<Journal> &journals)
 {
-    QVariant last;
+    std::optional<QByteArray> last;
     for (bool more = true; more;) {
         more = false;
-        const QString query = last.isNull()
-                                  ? QStringLiteral("SELECT min(journal) FROM entries")
-                                  : QStringLiteral("SELECT min(journal) FROM entries WHERE journal > ?");
-        database().run(query, last.isNull() ? QVariantList() : QVariantList{last}, [&](const QSqlQuery &row) {
-            if (row.value(0).isNull())
+        const QString query =
+            QStringLiteral(
+                "SELECT typeof(journal), CAST(journal AS BLOB) FROM entries %1 ORDER BY journal LIMIT 1")
+                .arg(last ? u"WHERE journal > CAST(? AS TEXT)" : u"");
+        database().run(query, last ? QVariantList{*last} : QVariantList(), [&](const QSqlQuery &row) {
+            const QByteArray bytes = row.value(1).toByteArray();
+            if (row.value(0).toString() != u"text" || (last && bytes <= *last)) {
+                qCInfo(storageLog).noquote() << "Entries whose journal is no text are left out";
                 return;
-            last = row.value(0);
+            }
+            last = bytes;
             more = true;
-            const QString id = last.toString();
+            const QString id = keyOf(bytes);
             if (std::ranges::find(journals, id, &Journal::id) == journals.end()) {
                 qCInfo(storageLog).noquote() << "The entries of journal" << id << "have no head";
                 journals.append({.id = id, .isHeadLost = true, .isHeadless = true});
@@ -172,7 +243,8 @@ void Storage::clear()
 {
     database_.reset();
     QFile::remove(path_);
-    QFile::remove(path_ + rollbackSuffix.toString());
+    for (const QStringView suffix : companionSuffixes)
+        QFile::remove(path_ + suffix.toString());
     load();
 }
 
@@ -186,8 +258,7 @@ void Storage::setOption(const QString &key, const QJsonValue &value)
 
 QString Storage::addJournal(const QJsonObject &head)
 {
-    // Unique even among journals that could not be read at launch.
-    const QString id = QUuid::createUuid().toString(QUuid::Id128);
+    const QString id = newId();
     journals_.append({id, head});
     changes_.heads.insert(id);
     return id;
@@ -231,10 +302,36 @@ std::optional<QList<QJsonObject>> Storage::entries(const QString &id)
     return entries + changes_.entries.value(id);
 }
 
+/// Unique even among journals that could not be read at launch.
+QString Storage::newId()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+/// A file that holds tables, none of them ours, is another program's, and nothing is written into it: not
+/// even our tables. SQLite takes a write-ahead log beside the file as part of it, though we never make one,
+/// and on closing would write it into the file; so a file with one is first looked at read-only.
+void Storage::checkIsOurs(Database &database)
+{
+    bool hasOurs = false;
+    bool hasOthers = false;
+    database.run("SELECT name FROM sqlite_schema WHERE type = 'table'", {}, [&](const QSqlQuery &row) {
+        const QString name = row.value(0).toString();
+        (std::ranges::find(ourTables, QStringView(name)) != ourTables.end() ? hasOurs : hasOthers) = true;
+    });
+    if (hasOthers && !hasOurs)
+        throw Database::Error{"The file holds another program's tables", true};
+}
+
 Database &Storage::database()
 {
     if (!database_) {
+        if (QFile::exists(path_ + logSuffix.toString())) {
+            Database look(path_, Database::Access::ReadOnly);
+            checkIsOurs(look);
+        }
         database_ = std::make_unique<Database>(path_);
+        checkIsOurs(*database_);
         database_->run(
             QString("PRAGMA synchronous = %1").arg(durability_ == Durability::Kill ? u"OFF" : u"FULL"));
         database_->run("PRAGMA secure_delete = ON");
@@ -258,6 +355,7 @@ void Storage::createFile()
         throw Database::Error{file.errorString()};
 
     knowsOptions_ = true;
+    changes_.rekeyed.clear();
     for (const QString &key : options_.keys())
         changes_.options.insert(key);
     for (const Journal &journal : std::as_const(journals_))
@@ -273,7 +371,7 @@ void Storage::readEntries(const QString &id, QList<QJsonObject> &entries)
             qCInfo(storageLog).noquote()
                 << unreadable << "entries of journal" << id << "cannot be read and are left out";
     });
-    database().run("SELECT entry FROM entries WHERE journal = ? ORDER BY number", {id},
+    database().run("SELECT entry FROM entries WHERE journal = CAST(? AS TEXT) ORDER BY number", {bytesOf(id)},
                    [&](const QSqlQuery &row) {
                        if (const auto entry = decoded(row.value(0)); entry && entry->isObject())
                            entries.append(entry->toObject());
@@ -305,22 +403,27 @@ void Storage::writeChanges()
 {
     if (knowsOptions_) {
         for (const QString &key : std::as_const(changes_.options))
-            database().run("REPLACE INTO options VALUES (?, ?)", {key, encoded(option(key))});
+            database().run("REPLACE INTO options VALUES (CAST(? AS TEXT), ?)",
+                           {bytesOf(key), encoded(option(key))});
     }
+    for (const auto &[id, position] : changes_.rekeyed.asKeyValueRange())
+        database().run("UPDATE journals SET id = CAST(? AS TEXT) WHERE position = ?",
+                       {bytesOf(id), position});
     for (const QString &id : std::as_const(changes_.removed)) {
-        database().run("DELETE FROM journals WHERE id = ?", {id});
-        database().run("DELETE FROM entries WHERE journal = ?", {id});
+        database().run("DELETE FROM journals WHERE id = CAST(? AS TEXT)", {bytesOf(id)});
+        database().run("DELETE FROM entries WHERE journal = CAST(? AS TEXT)", {bytesOf(id)});
     }
     // A head that could not be read stays as it is stored, until it is replaced.
-    for (const auto &[id, head, isHeadLost, isHeadless] : std::as_const(journals_)) {
-        if (changes_.heads.contains(id) && !isHeadLost) {
-            database().run("INSERT INTO journals (id, head) VALUES (?, ?)"
+    for (const Journal &journal : std::as_const(journals_)) {
+        const QByteArray id = bytesOf(journal.id);
+        if (changes_.heads.contains(journal.id) && !journal.isHeadLost) {
+            database().run("INSERT INTO journals (id, head) VALUES (CAST(? AS TEXT), ?)"
                            " ON CONFLICT (id) DO UPDATE SET head = excluded.head",
-                           {id, encoded(head)});
+                           {id, encoded(journal.head)});
         }
-        for (const QJsonObject &entry : changes_.entries.value(id)) {
-            database().run("INSERT INTO entries VALUES"
-                           " (?, 1 + ifnull((SELECT max(number) FROM entries WHERE journal = ?), 0), ?)",
+        for (const QJsonObject &entry : changes_.entries.value(journal.id)) {
+            database().run("INSERT INTO entries VALUES (CAST(? AS TEXT), 1 + ifnull((SELECT max(number)"
+                           " FROM entries WHERE journal = CAST(? AS TEXT)), 0), ?)",
                            {id, id, encoded(entry)});
         }
     }
@@ -341,6 +444,7 @@ void Storage::salvage()
     database_.reset();
     if (!moveAside())
         return;
+    changes_.rekeyed.clear();
     changes_.entries = saved;
     for (const QString &key : options_.keys())
         changes_.options.insert(key);
@@ -355,7 +459,8 @@ bool Storage::moveAside()
         aside = path_ + ".damaged-" + QString::number(number);
     if (!QDir().rename(path_, aside))
         return false;
-    QDir().rename(path_ + rollbackSuffix.toString(), aside + rollbackSuffix.toString());
+    for (const QStringView suffix : companionSuffixes)
+        QDir().rename(path_ + suffix.toString(), aside + suffix.toString());
     qCInfo(storageLog).noquote() << "The damaged option store is kept as" << aside;
     return true;
 }

@@ -17,9 +17,9 @@ class Database;
 /// commit() writes them in one transaction; those of a failed commit go with the next.
 ///
 /// A value that cannot be read costs that value alone: an option is then missing, a head empty and an
-/// entry left out. Only a file that SQLite cannot open or read is moved aside, and what it still yields
-/// goes to its successor. A file that load() could not reach keeps its options for the whole run, since
-/// the app then runs on defaults; new journals are still added to it.
+/// entry left out. Only a file that SQLite cannot open or read, or another program's, is moved aside, and
+/// what it still yields goes to its successor. A file that load() could not reach keeps its options for the
+/// whole run, since the app then runs on defaults; new journals are still added to it.
 class Storage
 {
 public:
@@ -33,6 +33,8 @@ public:
         bool isHeadLost = false;
         /// The entries have no head at all.
         bool isHeadless = false;
+        /// An earlier head had this one's id, and keeps the entries: this one has none, and an id of its own.
+        bool isCopy = false;
     };
 
     explicit Storage(const QString &dataDir, Durability durability = Durability::PowerLoss);
@@ -69,15 +71,19 @@ private:
         QSet<QString> heads;
         QHash<QString, QList<QJsonObject>> entries;
         QSet<QString> removed;
+        /// The position of each head that is given a new id.
+        QHash<QString, qint64> rekeyed;
 
         bool isEmpty() const;
     };
 
+    static QString newId();
+    static void checkIsOurs(Database &database);
     Database &database();
     void readOptions(QJsonObject &options);
-    void readHeads(QList<Journal> &journals);
+    void readHeads(QList<Journal> &journals, QHash<QString, qint64> &rekeyed);
     void findHeadless(QList<Journal> &journals);
-    void rebuildJournalIndex();
+    bool rebuildJournalIndex();
     void createFile();
     void readEntries(const QString &id, QList<QJsonObject> &entries);
     bool tryWrite();

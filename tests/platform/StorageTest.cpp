@@ -43,7 +43,7 @@ protected:
     {
         if (storage->journals().isEmpty())
             storage->addJournal({});
-        const auto [id, head, isHeadLost, isHeadless] = storage->journals().last();
+        const auto &[id, head, isHeadLost, isHeadless, isCopy] = storage->journals().last();
         int count = head.value("count").toInt();
         while (entries-- > 0)
             storage->append(id, {{"number", count++}});
@@ -55,7 +55,7 @@ protected:
     void expectJournal(qsizetype index, int count)
     {
         ASSERT_LT(index, storage->journals().size());
-        const auto [id, head, isHeadLost, isHeadless] = storage->journals().at(index);
+        const auto &[id, head, isHeadLost, isHeadless, isCopy] = storage->journals().at(index);
         const QList<QJsonObject> entries = storage->entries(id).value();
         EXPECT_EQ(head.value("count").toInt(), count);
         ASSERT_EQ(entries.size(), count);
@@ -212,6 +212,87 @@ TEST_F(StorageTest, AHeadIsNeverWrittenOverAnotherWhoseIdTheIndexStillHolds)
     EXPECT_TRUE(storage->journals().at(2).head.value("recovered").toBool());
     EXPECT_EQ(storage->entries(first)->size(), 3);
     expectJournal(1, 4);
+}
+
+TEST_F(StorageTest, AnIdThatIsNoUtf8IsAJournalOfItsOwn)
+{
+    // Erased flash reads as 0xff; 0xf0 to 0xf5 and 0xe1 lead sequences that the next byte breaks.
+    for (const char stray : {'\xff', '\xf0', '\xf5', '\xe1'}) {
+        SCOPED_TRACE(int(uchar(stray)));
+        storage->clear();
+        record(3);
+        storage->addJournal({});
+        record(4);
+        {
+            Database file(storage->filePath());
+            const QByteArray first = storage->journals().at(0).id.toLatin1();
+            const QByteArray strange = QByteArray(first).replace(5, 1, QByteArray(1, stray));
+            for (const char *table : {"UPDATE journals SET id = CAST(? AS TEXT) WHERE id = ?",
+                                      "UPDATE entries SET journal = CAST(? AS TEXT) WHERE journal = ?"})
+                file.run(QString::fromLatin1(table), {strange, first});
+            // Two more that differ from it only in bytes that are no UTF-8, without a head.
+            for (const QByteArray &other : {QByteArray(strange).replace(5, 1, "\xfe"), QByteArray("01\xff")})
+                file.run("INSERT INTO entries VALUES (CAST(? AS TEXT), 1, '[{\"number\":0}]')", {other});
+        }
+        relaunch();
+        ASSERT_EQ(storage->journals().size(), 4);
+        expectJournal(0, 3);
+        expectJournal(1, 4);
+        for (qsizetype index : {2, 3}) {
+            const QString id = storage->journals().at(index).id;
+            EXPECT_TRUE(storage->journals().at(index).isHeadless);
+            EXPECT_EQ(storage->entries(id)->size(), 1);
+            storage->setHead(id, {{"count", 1}});
+        }
+        EXPECT_TRUE(record(2));
+        relaunch();
+        ASSERT_EQ(storage->journals().size(), 4);
+        expectJournal(1, 4);
+        for (qsizetype index : {2, 3})
+            expectJournal(index, index == 3 ? 3 : 1);
+        expectJournal(0, 3);
+    }
+}
+
+TEST_F(StorageTest, AnotherProgramsFileIsMovedAsideUntouchedAndNothingIsWrittenIntoIt)
+{
+    // Beside the store, or in its place.
+    for (const QString &suffix : QStringList{"-wal", ""}) {
+        SCOPED_TRACE(suffix.toStdString());
+        storage->clear();
+        record(3);
+        const QString store = storage->filePath();
+        storage.reset();
+        const QString other = folder.filePath("other.sqlite");
+        QFile::remove(other);
+        {
+            Database database(other);
+            if (!suffix.isEmpty())
+                database.run("PRAGMA journal_mode = WAL", {}, [](const QSqlQuery &) {});
+            database.run("CREATE TABLE photos (name TEXT)");
+            database.run("INSERT INTO photos VALUES ('harbour')");
+            // A log is copied while it is open, since closing writes it into its file.
+            if (!suffix.isEmpty()) {
+                ASSERT_TRUE(QFile::copy(other + suffix, store + suffix));
+            }
+        }
+        if (suffix.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(store) && QFile::copy(other, store));
+        }
+        const QByteArray file = contentsOf(store);
+        const QByteArray companion = contentsOf(store + suffix);
+        relaunch();
+        EXPECT_TRUE(storage->journals().isEmpty());
+        EXPECT_TRUE(storage->option("count").isUndefined());
+        EXPECT_TRUE(contentsOf(store + ".damaged") == file);
+        EXPECT_TRUE(contentsOf(store + ".damaged" + suffix) == companion);
+        EXPECT_TRUE(record(1));
+        relaunch();
+        expectJournal(0, 1);
+        EXPECT_TRUE(contentsOf(store + ".damaged") == file);
+        QDir(folder.filePath("data")).removeRecursively();
+        relaunch();
+    }
 }
 
 TEST_F(StorageTest, CarriesOnInANewFileWhenASaveMeetsDamage)

@@ -5,6 +5,9 @@
 #include "support/StoreTest.h"
 
 #include <QScopeGuard>
+#include <QSqlQuery>
+
+#include <functional>
 
 namespace pelorin {
 namespace {
@@ -246,6 +249,114 @@ TEST_F(RecordsTest, EntriesWithoutAHeadAreAVoyageOnlyWhenAPointCanBeRead)
         EXPECT_EQ(voyages->positions(1), QList<VoyagePoint>());
         EXPECT_EQ(voyages->voyage(2)->vname, "Aegina");
         store->saveOptions();
+    }
+}
+
+TEST_F(RecordsTest, AHeadWithoutTotalsCountsThemFromItsPoints)
+{
+    const char *damages[] = {
+        "json_set(head, '$[0].pointCount', 1e300)",      "json_set(head, '$[0].pointCount', 2147483648)",
+        "json_set(head, '$[0].pointCount', 1.5)",        "json_set(head, '$[0].pointCount', 'many')",
+        "json_remove(head, '$[0].pointCount')",          "json_set(head, '$[0].distance', -12.5)",
+        "json_set(head, '$[0].duration', json('[60]'))", "json_remove(head, '$[0].sumspeed')",
+    };
+    for (const char *damage : damages) {
+        SCOPED_TRACE(damage);
+        storage->clear();
+        launch();
+        voyages->add({.vname = "Hydra", .sname = "Aura"});
+        voyages->appendPoint(point(4, 0.25), 4);
+        voyages->appendPoint(point(6, 0.5), 6);
+        store->saveOptions();
+        const VoyageRecord sailed = *voyages->voyage(1);
+        Database(storage->filePath()).run("UPDATE journals SET head = " + QString::fromLatin1(damage));
+        for (int launches = 0; launches < 2; ++launches) {
+            launch();
+            ASSERT_EQ(voyages->myVoyagesList().size(), 1);
+            EXPECT_EQ(*voyages->voyage(1), sailed);
+            EXPECT_EQ(voyages->positions(1)->size(), 2);
+            store->saveOptions();
+        }
+    }
+}
+
+TEST_F(RecordsTest, TwoHeadsOfOneIdStayTwoVoyagesThatKeepTheirNamesAndReadEachPointOnce)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const QString &path)> damage;
+    };
+    const auto withoutConstraint = [](const QString &path) {
+        Database file(path);
+        for (const char *step : {
+                 "CREATE TABLE copy (position INTEGER PRIMARY KEY, id TEXT, head TEXT)",
+                 "INSERT INTO copy SELECT * FROM journals",
+                 "DROP TABLE journals",
+                 "ALTER TABLE copy RENAME TO journals",
+                 "INSERT INTO journals (id, head) SELECT id, json_set(head, '$[0].vname', 'Twin') FROM "
+                 "journals"
+                 " WHERE position = 1",
+             })
+            file.run(QString::fromLatin1(step));
+    };
+    // The twin's id differs in its last byte, in its row but not in the index.
+    const auto behindAStaleIndex = [](const QString &path) {
+        QString id;
+        int root = 0;
+        {
+            Database file(path);
+            file.run("SELECT id FROM journals WHERE position = 1", {},
+                     [&](const QSqlQuery &row) { id = row.value(0).toString(); });
+            file.run("INSERT INTO journals (id, head) SELECT substr(id, 1, length(id) - 1) || 'x',"
+                     " json_set(head, '$[0].vname', 'Twin') FROM journals WHERE position = 1");
+            file.run("SELECT rootpage FROM sqlite_schema WHERE name = 'journals'", {},
+                     [&](const QSqlQuery &row) { root = row.value(0).toInt(); });
+        }
+        constexpr qsizetype page = 4096;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::ReadWrite));
+        QByteArray contents = file.readAll();
+        const QByteArray twin = id.chopped(1).toLatin1() + 'x';
+        const qsizetype at = contents.indexOf(twin, (root - 1) * page);
+        ASSERT_TRUE(at >= 0 && at < root * page);
+        contents.replace(at, twin.size(), id.toLatin1());
+        file.seek(0);
+        file.write(contents);
+    };
+    const Case cases[] = {{"without the constraint", withoutConstraint},
+                          {"behind a stale index", behindAStaleIndex}};
+    for (const auto &[what, damage] : cases) {
+        SCOPED_TRACE(what);
+        storage->clear();
+        launch();
+        for (const QString &name : QStringList{"Hydra", "Poros"}) {
+            voyages->add({.vname = name});
+            voyages->appendPoint(point(4, 0.25), 4);
+            voyages->appendPoint(point(6, 0.5), 6);
+        }
+        store->saveOptions();
+        damage(storage->filePath());
+
+        launch();
+        ASSERT_EQ(voyages->myVoyagesList().size(), 3);
+        EXPECT_EQ(voyages->voyage(3)->vname, "Twin");
+        EXPECT_EQ(voyages->voyage(3)->pointCount, 0);
+        voyages->select(1);
+        voyages->renameSelected("Hydra again");
+        voyages->select(3);
+        voyages->renameSelected("Twin again");
+        store->saveOptions();
+        for (int launches = 0; launches < 2; ++launches) {
+            launch();
+            ASSERT_EQ(voyages->myVoyagesList().size(), 3);
+            const QStringList names{"Hydra again", "Poros", "Twin again"};
+            for (int number = 1; number <= 3; ++number) {
+                EXPECT_EQ(voyages->voyage(number)->vname, names.at(number - 1));
+                EXPECT_EQ(voyages->positions(number)->size(), number == 3 ? 0 : 2) << number;
+                EXPECT_EQ(voyages->voyage(number)->pointCount, number == 3 ? 0 : 2) << number;
+            }
+            store->saveOptions();
+        }
     }
 }
 

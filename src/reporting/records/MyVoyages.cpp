@@ -68,10 +68,11 @@ QString recoveredName(const QList<VoyagePoint> &points)
     return name + ", " + niceDateNoTime(dateToString(points.first().time));
 }
 
-/// The totals of \a points, under a name made of the first one's date.
-VoyageRecord recovered(const QList<VoyagePoint> &points)
+/// Replaces the totals of \a voyage with those of \a points.
+void countTotals(VoyageRecord &voyage, const QList<VoyagePoint> &points)
 {
-    VoyageRecord voyage{.vname = recoveredName(points)};
+    const VoyageRecord named{voyage.vname, voyage.sname, voyage.shipid, voyage.mmsi};
+    voyage = named;
     for (VoyagePoint point : points) {
         if (!std::isfinite(point.speed))
             point.speed = 0;
@@ -83,7 +84,24 @@ VoyageRecord recovered(const QList<VoyagePoint> &points)
         voyage.lastPoint = point;
         ++voyage.pointCount;
     }
+}
+
+/// The totals of \a points, under a name made of the first one's date.
+VoyageRecord recovered(const QList<VoyagePoint> &points)
+{
+    VoyageRecord voyage{.vname = recoveredName(points)};
+    countTotals(voyage, points);
     return voyage;
+}
+
+/// False where a stored total is missing, of the wrong kind, or one that no voyage can have.
+bool hasTotals(const QJsonObject &head)
+{
+    const auto isNumber = [&](const char *key) { return head[QLatin1String(key)].isDouble(); };
+    const double count = head["pointCount"].toDouble(-1);
+    return std::ranges::all_of(std::array{"duration", "sumspeed", "maxspeed"}, isNumber) && count >= 0
+           && count <= std::numeric_limits<int>::max() && count == std::floor(count) && isNumber("distance")
+           && head["distance"].toDouble() >= 0;
 }
 
 } // namespace
@@ -165,23 +183,27 @@ std::optional<QList<VoyagePoint>> MyVoyages::pointsOf(const QString &journal) co
     return points;
 }
 
-/// A voyage whose head was lost keeps its points, and a head without a name takes one; either is written
-/// by the next save. Entries without a head of which no point can be read hold nothing to keep, and are
-/// left out.
+/// A voyage whose head was lost keeps its points, a head without a name takes one, and a head without
+/// totals, or a copy of another's, takes those of its points; each is written by the next save. Entries
+/// without a head of which no point can be read hold nothing to keep, and are left out.
 void MyVoyages::readVoyages()
 {
     myVoyagesList_.clear();
     journals_.clear();
     for (const Storage::Journal &journal : storage_.journals()) {
         VoyageRecord voyage = fromStored<VoyageRecord>(journal.head).value();
-        if (journal.isHeadLost || !journal.head["vname"].isString()) {
+        const bool isNameLost = !journal.head["vname"].isString();
+        const bool areTotalsLost = journal.isCopy || !hasTotals(journal.head);
+        if (journal.isHeadLost || isNameLost || areTotalsLost) {
             const QList<VoyagePoint> points = pointsOf(journal.id).value_or(QList<VoyagePoint>());
             if (journal.isHeadless && points.isEmpty())
                 continue;
             if (journal.isHeadLost)
                 voyage = recovered(points);
-            else
+            if (!journal.isHeadLost && isNameLost)
                 voyage.vname = recoveredName(points);
+            if (!journal.isHeadLost && areTotalsLost)
+                countTotals(voyage, points);
             storage_.setHead(journal.id, toStored(voyage).toObject());
         }
         myVoyagesList_.append(voyage);
