@@ -26,6 +26,8 @@ constexpr std::array schema{
 constexpr std::array<QStringView, 3> ourTables{u"options", u"journals", u"entries"};
 /// SQLite reads a rollback journal or a write-ahead log that it finds beside the file as part of it.
 constexpr QStringView logSuffix = u"-wal";
+/// Of the copy that is looked at before a rollback journal beside the file is played back into it.
+constexpr QStringView lookSuffix = u".look";
 constexpr std::array<QStringView, 3> companionSuffixes{u"-journal", logSuffix, u"-shm"};
 constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 /// Where keyOf() puts a byte that is no UTF-8: U+DC80 to U+DCFF, lone surrogates that no UTF-8 decodes to.
@@ -323,6 +325,36 @@ void Storage::checkIsOurs(Database &database)
         throw Database::Error{"The file holds another program's tables", true};
 }
 
+/// SQLite plays a rollback journal that it finds beside the file back into the file as it first reads it: of
+/// another program's journal, it would write that program's pages over ours. So where a journal lies beside
+/// the file, a copy of the two is looked at first, and a file that is not ours is left as it was found.
+void Storage::checkJournalIsOurs() const
+{
+    const QString journal = path_ + companionSuffixes[0].toString();
+    if (QFileInfo(journal).size() == 0)
+        return;
+    const QString copy = path_ + lookSuffix.toString();
+    const auto removeCopy = [&] {
+        QFile::remove(copy);
+        for (const QStringView suffix : companionSuffixes)
+            QFile::remove(copy + suffix.toString());
+    };
+    removeCopy();
+    const auto removeAtEnd = qScopeGuard(removeCopy);
+    // Without a copy to look at, the file is read as it is.
+    if (!QFile::copy(path_, copy) || !QFile::copy(journal, copy + companionSuffixes[0].toString()))
+        return;
+    try {
+        Database look(copy);
+        checkIsOurs(look);
+    } catch (const Database::Error &error) {
+        // A journal that damages the file is not ours either. Of what else the copy cannot tell, such as a
+        // full disk, the file itself will.
+        if (error.isDamage)
+            throw;
+    }
+}
+
 Database &Storage::database()
 {
     if (!database_) {
@@ -330,6 +362,7 @@ Database &Storage::database()
             Database look(path_, Database::Access::ReadOnly);
             checkIsOurs(look);
         }
+        checkJournalIsOurs();
         database_ = std::make_unique<Database>(path_);
         checkIsOurs(*database_);
         database_->run(

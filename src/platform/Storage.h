@@ -79,6 +79,7 @@ private:
 
     static QString newId();
     static void checkIsOurs(Database &database);
+    void checkJournalIsOurs() const;
     Database &database();
     void readOptions(QJsonObject &options);
     void readHeads(QList<Journal> &journals, QHash<QString, qint64> &rekeyed);

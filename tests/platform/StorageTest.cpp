@@ -256,8 +256,8 @@ TEST_F(StorageTest, AnIdThatIsNoUtf8IsAJournalOfItsOwn)
 
 TEST_F(StorageTest, AnotherProgramsFileIsMovedAsideUntouchedAndNothingIsWrittenIntoIt)
 {
-    // Beside the store, or in its place.
-    for (const QString &suffix : QStringList{"-wal", ""}) {
+    // Its write-ahead log or its rollback journal beside the store, or the file in its place.
+    for (const QString &suffix : QStringList{"-wal", "-journal", ""}) {
         SCOPED_TRACE(suffix.toStdString());
         storage->clear();
         record(3);
@@ -267,14 +267,24 @@ TEST_F(StorageTest, AnotherProgramsFileIsMovedAsideUntouchedAndNothingIsWrittenI
         QFile::remove(other);
         {
             Database database(other);
-            if (!suffix.isEmpty())
-                database.run("PRAGMA journal_mode = WAL", {}, [](const QSqlQuery &) {});
+            // Without a sync, a rollback journal is whole as soon as it is written.
+            database.run(suffix == u"-wal" ? QStringLiteral("PRAGMA journal_mode = WAL")
+                                           : QStringLiteral("PRAGMA synchronous = OFF"),
+                         {}, [](const QSqlQuery &) {});
             database.run("CREATE TABLE photos (name TEXT)");
             database.run("INSERT INTO photos VALUES ('harbour')");
-            // A log is copied while it is open, since closing writes it into its file.
+            if (suffix == u"-journal") {
+                database.run("BEGIN");
+                database.run("UPDATE photos SET name = 'quay'");
+                database.run("CREATE TABLE albums (name TEXT)");
+            }
+            // A log is copied while it is open, since closing writes it into its file, and a journal while
+            // its change is under way.
             if (!suffix.isEmpty()) {
                 ASSERT_TRUE(QFile::copy(other + suffix, store + suffix));
             }
+            if (suffix == u"-journal")
+                database.run("ROLLBACK");
         }
         if (suffix.isEmpty()) {
             ASSERT_TRUE(QFile::remove(store) && QFile::copy(other, store));

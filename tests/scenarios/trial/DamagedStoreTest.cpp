@@ -603,20 +603,23 @@ TEST_F(DamagedStoreTest, EachLaunchKeepsAllThatCanStillBeRead)
                 damage.apply(file);
                 const QByteArray damaged = contentsOf(file);
                 const QByteArray log = contentsOf(file + "-wal");
+                const QByteArray journal = contentsOf(file + "-journal");
                 const Readable readable = readableIn(file, scratch);
                 launchReady();
                 ++launches;
 
-                // Moved aside only when SQLite itself cannot read it, or it is not the app's; as it was, or
-                // as SQLite's playing of a rollback journal beside it left it.
+                // Moved aside only when SQLite itself cannot read it, or it is not the app's; as it was, or,
+                // of the app's, as SQLite's playing of a rollback journal beside it left it.
                 const bool isAside = !movedAside().isEmpty();
                 movedAsideAtLaunch += isAside;
                 EXPECT_TRUE(isAside || !readable.isForeign) << "another program's file was written into";
                 if (isAside) {
                     EXPECT_TRUE(readable.mayBeMovedAside) << "a readable store was moved aside";
                     const QByteArray aside = contentsOf(file + ".damaged");
-                    EXPECT_TRUE(aside == damaged || aside == readable.asRead) << "the store was changed";
+                    EXPECT_TRUE(aside == damaged || (!readable.isForeign && aside == readable.asRead))
+                        << "the store was changed";
                     EXPECT_TRUE(contentsOf(file + ".damaged-wal") == log);
+                    EXPECT_TRUE(!readable.isForeign || contentsOf(file + ".damaged-journal") == journal);
                 }
                 if (!readable.isDamaged) {
                     EXPECT_EQ(shown(), readable.voyages);
