@@ -11,8 +11,25 @@ constexpr Millis usualGap = 1s;
 constexpr Millis longestGap = 1min;
 /// What is read of the file at a time.
 constexpr qint64 chunk = 4096;
-/// How many chunks are read at most before the rest of the app has its turn, in a stretch without fixes.
-constexpr int chunksATurn = 16;
+/// What is read at most before the rest of the app has its turn.
+constexpr qint64 bytesATurn = 16 * chunk;
+/// How many fixes are read ahead of the next one to judge its time: those of a few seconds of a busy
+/// network.
+constexpr qsizetype lookAhead = 256;
+/// More places at one time than a receiver at 10 Hz gives beside a twin that is alike to it.
+constexpr qsizetype mostPlacesAtATime = 20;
+
+/// How far \a later is ahead of \a earlier on a clock of the day, within half a day either way.
+Millis ahead(QTime earlier, QTime later)
+{
+    const Millis gap = (Millis(earlier.msecsTo(later)) + 24h) % 24h;
+    return gap > 12h ? gap - 24h : gap;
+}
+
+bool isAtTheSamePlace(const NmeaDecoder::Fix &fix, double latitude, double longitude)
+{
+    return fix.update.latitude == latitude && fix.update.longitude == longitude;
+}
 
 } // namespace
 
@@ -49,84 +66,185 @@ void ReplayLocation::demandChanged()
         timer_.stop();
     else if (!timer_.isActive() && isSupported()) {
         choice_ = {};
+        followed_.reset();
+        newest_.reset();
         timer_.start(0ms, [this] { play(); });
     }
 }
 
 void ReplayLocation::play()
 {
-    const bool isFirst = !upcoming_;
-    auto current = isFirst ? readFix() : upcoming_;
-    if (!current) {
-        if (!hasEnded_)
+    bytesLeft_ = bytesATurn;
+    for (;;) {
+        if (!readAhead()) {
             timer_.start(0ms, [this] { play(); });
-        return;
+            return;
+        }
+        const Millis now = clock_.sinceLaunch();
+        if (ahead_.isEmpty()) {
+            deliverNewest(now);
+            return;
+        }
+        const std::optional<Step> step = stepOf(ahead_.first());
+        if (!step) {
+            ahead_.removeFirst();
+        } else if (step->due > now) {
+            // Of the fixes of one moment, the last knows all that the others of its receiver have told.
+            timer_.start(step->due - now, [this] { play(); });
+            deliverNewest(now);
+            return;
+        } else {
+            playNext(*step, now);
+        }
     }
-    // The first fix of the file starts the pace.
-    if (isFirst)
-        gapBefore(current->time);
-    // Of the fixes of one moment, the last knows all that the others of its receiver have told.
-    const Millis now = clock_.sinceLaunch();
-    std::optional<LocationUpdate> newest;
-    Millis gap = 0ms;
-    for (;; current = upcoming_) {
-        if (choice_.takes(*current, now))
-            newest = current->update;
-        upcoming_ = readFix();
-        if (!upcoming_)
-            break;
-        gap = gapBefore(upcoming_->time);
-        if (gap > 0ms)
-            break;
-    }
-    if (upcoming_)
-        timer_.start(gap, [this] { play(); });
-    else if (!hasEnded_)
-        timer_.start(0ms, [this] { readOn(); });
-    if (newest)
-        deliverWhereDue(*newest, now);
 }
 
-void ReplayLocation::readOn()
+bool ReplayLocation::readAhead()
 {
-    upcoming_ = readFix();
-    if (upcoming_)
-        timer_.start(gapBefore(upcoming_->time), [this] { play(); });
-    else if (!hasEnded_)
-        timer_.start(0ms, [this] { readOn(); });
+    while (ahead_.size() <= lookAhead && !hasEnded_) {
+        if (bytesLeft_ <= 0)
+            return false;
+        const QByteArray bytes = file_.read(chunk);
+        bytesLeft_ -= chunk;
+        hasEnded_ = bytes.isEmpty();
+        // The last line may lack its ending.
+        ahead_ += decoder_.feed(hasEnded_ ? "\n" : bytes);
+    }
+    return true;
 }
 
 /// The pace is that of the newest time seen: two receivers' clocks that differ by a second would
-/// otherwise have each step between them sat out. A break in the recording is not sat out, and nor is
-/// a time far from the newest: of a receiver whose clock is wrong, or of a recording made before.
-Millis ReplayLocation::gapBefore(QTime time)
+/// otherwise have each step between them sat out. A break in the recording is not sat out for more
+/// than a minute. A time that is far from the newest, ahead or more than a minute behind, is one of a
+/// break, of a receiver whose clock is wrong, or of a recording made before, if what follows confirms
+/// it; otherwise it is a lone stray one, which would stall the replay or skip a part of it.
+std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
 {
-    if (!time.isValid())
-        return newestTime_.isValid() ? 0ms : usualGap;
-    if (!newestTime_.isValid()) {
-        newestTime_ = time;
-        return usualGap;
+    const Millis now = clock_.sinceLaunch();
+    if (!lastPlayed_)
+        return Step{.due = now, .setsPace = fix.time.isValid()};
+    const bool isFollowed = followed_ && followed_->receiver == fix.receiver;
+    // A fix that tells nothing new plays a second after the last one of its receiver, as the fixes of
+    // a recording without times do. Those of another receiver are not followed, and set no pace.
+    const Step nothingNew{.due = isFollowed ? followed_->played + usualGap : *lastPlayed_};
+    if (fix.time.isValid() && newestTime_.isValid()) {
+        const Millis gap = ahead(newestTime_, fix.time);
+        if (gap > usualGap || gap < -longestGap) {
+            const std::optional<bool> isTrue = isConfirmed(fix, newestTime_);
+            // Of the followed receiver, one that nothing can confirm, as at the end of the file, is
+            // no more than a step.
+            if (!isTrue && isFollowed)
+                return Step{.due =
+                                gap > 0ms ? std::min(newestPlayed_ + gap, nothingNew.due) : nothingNew.due};
+            if (!isTrue.value_or(false))
+                return std::nullopt;
+            const Millis due = gap > longestGap ? *lastPlayed_ + usualGap
+                               : gap > 0ms      ? newestPlayed_ + gap
+                                                : nothingNew.due;
+            return Step{.due = due, .setsPace = true};
+        }
+        if (gap > 0ms)
+            return Step{.due = newestPlayed_ + gap, .setsPace = true};
     }
-    Millis ahead = (Millis(newestTime_.msecsTo(time)) + 24h) % 24h;
-    if (ahead > 12h)
-        ahead -= 24h;
-    if (ahead <= 0ms && ahead >= -longestGap)
-        return 0ms;
-    newestTime_ = time;
-    return ahead > longestGap ? usualGap : std::max(ahead, 0ms);
+    const bool setsPace = fix.time.isValid() && !newestTime_.isValid();
+    if (!isFollowed)
+        return Step{.due = *lastPlayed_, .setsPace = setsPace};
+    const Followed &last = *followed_;
+    if (fix.time.isValid() && last.time.isValid() && fix.time != last.time) {
+        // Its clock goes on behind another's.
+        if (ahead(last.time, fix.time) > 0ms)
+            return Step{.due = *lastPlayed_, .setsPace = setsPace};
+        // A clock that runs backwards is confirmed by the next moment, a lone stray time is not.
+        if (isConfirmed(fix, last.time) == false)
+            return std::nullopt;
+    }
+    if (fix.time != last.time)
+        return Step{.due = nothingNew.due, .setsPace = setsPace};
+    // At its last time: the same moment, a twin's position for it, or a moment of a stuck or lost clock.
+    const bool isHere = isAtTheSamePlace(fix, last.latitude, last.longitude);
+    const bool isNewPlace = !last.places.contains(std::pair(fix.update.latitude, fix.update.longitude));
+    const bool isStuckHere = !fix.time.isValid() || last.isStuck || (isNewPlace && isStuck(fix));
+    if (!isStuckHere || (isHere && last.fixesHere < mostFixesOfAMoment_))
+        return Step{.due = last.played, .setsPace = setsPace, .isNewMoment = false};
+    return Step{.due = nothingNew.due, .setsPace = setsPace, .isStuck = fix.time.isValid()};
 }
 
-std::optional<NmeaDecoder::Fix> ReplayLocation::readFix()
+std::optional<bool> ReplayLocation::isConfirmed(const Fix &fix, QTime reference) const
 {
-    for (int chunks = 0; pending_.isEmpty() && !hasEnded_ && chunks < chunksATurn; ++chunks) {
-        const QByteArray bytes = file_.read(chunk);
-        hasEnded_ = bytes.isEmpty();
-        // The last line may lack its ending.
-        pending_ = decoder_.feed(hasEnded_ ? "\n" : bytes);
-    }
-    if (pending_.isEmpty())
+    const auto verdictOf = [&](const NmeaDecoder::Receiver &receiver) -> std::optional<bool> {
+        for (qsizetype i = 1; i < ahead_.size(); ++i) {
+            const Fix &next = ahead_[i];
+            if (next.receiver != receiver || !next.time.isValid()
+                || (next.time == fix.time
+                    && isAtTheSamePlace(next, fix.update.latitude, fix.update.longitude)))
+                continue;
+            const Millis fromFix = std::chrono::abs(ahead(fix.time, next.time));
+            return fromFix <= longestGap && fromFix < std::chrono::abs(ahead(reference, next.time));
+        }
         return std::nullopt;
-    return pending_.takeFirst();
+    };
+    if (followed_) {
+        if (const auto verdict = verdictOf(followed_->receiver);
+            verdict || followed_->receiver == fix.receiver)
+            return verdict;
+    }
+    return verdictOf(fix.receiver);
+}
+
+/// A clock is stuck that gives one time at more places than a receiver gives in a second, or that
+/// still gives it at more places than a twin's as far as has been read.
+bool ReplayLocation::isStuck(const Fix &fix) const
+{
+    QList<std::pair<double, double>> places = followed_->places;
+    for (const Fix &next : ahead_) {
+        if (next.receiver != followed_->receiver)
+            continue;
+        if (next.time != fix.time)
+            return false;
+        if (const std::pair place(next.update.latitude, next.update.longitude); !places.contains(place))
+            places.append(place);
+        if (places.size() > mostPlacesAtATime)
+            return true;
+    }
+    return places.size() > 2;
+}
+
+void ReplayLocation::playNext(const Step &step, Millis now)
+{
+    const Fix fix = ahead_.takeFirst();
+    lastPlayed_ = now;
+    if (step.setsPace) {
+        newestTime_ = fix.time;
+        newestPlayed_ = now;
+    }
+    if (!choice_.takes(fix, now))
+        return;
+    newest_ = fix.update;
+    const bool isSameReceiver = followed_ && followed_->receiver == fix.receiver;
+    const bool isSameTime = isSameReceiver && followed_->time == fix.time;
+    const bool isHere = isSameTime && isAtTheSamePlace(fix, followed_->latitude, followed_->longitude);
+    if (isHere && !step.isNewMoment) {
+        ++followed_->fixesHere;
+    } else {
+        if (isSameReceiver && !isHere)
+            mostFixesOfAMoment_ = std::max(mostFixesOfAMoment_, followed_->fixesHere);
+        if (!isSameTime)
+            followed_ = Followed{.receiver = fix.receiver, .time = fix.time};
+        followed_->fixesHere = 1;
+    }
+    followed_->latitude = fix.update.latitude;
+    followed_->longitude = fix.update.longitude;
+    followed_->played = now;
+    followed_->isStuck = followed_->isStuck || step.isStuck;
+    if (const std::pair place(fix.update.latitude, fix.update.longitude);
+        followed_->places.size() <= mostPlacesAtATime && !followed_->places.contains(place))
+        followed_->places.append(place);
+}
+
+void ReplayLocation::deliverNewest(Millis now)
+{
+    if (const std::optional<LocationUpdate> update = std::exchange(newest_, std::nullopt))
+        deliverWhereDue(*update, now);
 }
 
 } // namespace pelorin
