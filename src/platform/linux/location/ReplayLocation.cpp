@@ -126,82 +126,110 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
     const bool isFollowed = followed_ && followed_->receiver == fix.receiver;
     // A fix that tells nothing new plays a second after the last one of its receiver, as the fixes of
     // a recording without times do. Those of another receiver are not followed, and set no pace.
-    const Step nothingNew{.due = isFollowed ? followed_->played + usualGap : *lastPlayed_};
+    const Millis nothingNew = isFollowed ? followed_->played + usualGap : *lastPlayed_;
+    // The followed receiver's clock leaping either way from its last time, or found again, is
+    // confirmed by its next moment; a lone stray time is not.
+    const bool isTimeAgain = isFollowed && fix.time.isValid() && !followed_->time.isValid();
+    const Millis leap = isFollowed && fix.time.isValid() && followed_->time.isValid()
+                            ? ahead(followed_->time, fix.time)
+                            : 0ms;
+    std::optional<Verdict> leapVerdict;
+    if (isTimeAgain || std::chrono::abs(leap) > usualGap) {
+        leapVerdict = verdictOn(fix, followed_->time, fix.receiver);
+        if (leapVerdict == Verdict::Contradicted || leapVerdict == Verdict::Unclear)
+            return std::nullopt;
+    }
     if (fix.time.isValid() && newestTime_.isValid()) {
         const Millis gap = ahead(newestTime_, fix.time);
         if (gap > usualGap || gap < -longestGap) {
-            const std::optional<bool> isTrue = isConfirmed(fix, newestTime_);
-            // Of the followed receiver, one that nothing can confirm, as at the end of the file, is
-            // no more than a step.
-            if (!isTrue && isFollowed)
-                return Step{.due =
-                                gap > 0ms ? std::min(newestPlayed_ + gap, nothingNew.due) : nothingNew.due};
-            if (!isTrue.value_or(false))
+            // Another receiver's time is judged by the next moment of the followed one, where that
+            // comes in reach, and then sets no pace: the followed receiver leads through a leap.
+            if (!isFollowed && followed_) {
+                const QTime followedTime = followed_->time.isValid() ? followed_->time : newestTime_;
+                const Verdict verdict = verdictOn(fix, followedTime, followed_->receiver);
+                if (verdict == Verdict::Confirmed)
+                    return Step{.due = *lastPlayed_};
+                if (verdict != Verdict::None)
+                    return std::nullopt;
+            }
+            const Verdict verdict = leapVerdict.value_or(verdictOn(fix, newestTime_, fix.receiver));
+            if (verdict != Verdict::Confirmed && (verdict != Verdict::None || !isFollowed))
                 return std::nullopt;
+            // Of the followed receiver, one that no moment comes to judge, as at the end of the file,
+            // is no more than a step.
+            if (verdict == Verdict::None)
+                return Step{.due = gap > 0ms ? std::min(newestPlayed_ + gap, nothingNew) : nothingNew};
             const Millis due = gap > longestGap ? *lastPlayed_ + usualGap
                                : gap > 0ms      ? newestPlayed_ + gap
-                                                : nothingNew.due;
+                                                : nothingNew;
             return Step{.due = due, .setsPace = true};
         }
         if (gap > 0ms)
             return Step{.due = newestPlayed_ + gap, .setsPace = true};
     }
     const bool setsPace = fix.time.isValid() && !newestTime_.isValid();
-    if (!isFollowed)
+    // Its clock goes on behind another's.
+    if (!isFollowed || leap > 0ms)
         return Step{.due = *lastPlayed_, .setsPace = setsPace};
     const Followed &last = *followed_;
-    if (fix.time.isValid() && last.time.isValid() && fix.time != last.time) {
-        // Its clock goes on behind another's.
-        if (ahead(last.time, fix.time) > 0ms)
-            return Step{.due = *lastPlayed_, .setsPace = setsPace};
-        // A clock that runs backwards is confirmed by the next moment, a lone stray time is not.
-        if (isConfirmed(fix, last.time) == false)
-            return std::nullopt;
-    }
     if (fix.time != last.time)
-        return Step{.due = nothingNew.due, .setsPace = setsPace};
+        return Step{.due = nothingNew, .setsPace = setsPace};
     // At its last time: the same moment, a twin's position for it, or a moment of a stuck or lost clock.
     const bool isHere = isAtTheSamePlace(fix, last.latitude, last.longitude);
     const bool isNewPlace = !last.places.contains(std::pair(fix.update.latitude, fix.update.longitude));
     const bool isStuckHere = !fix.time.isValid() || last.isStuck || (isNewPlace && isStuck(fix));
     if (!isStuckHere || (isHere && last.fixesHere < mostFixesOfAMoment_))
         return Step{.due = last.played, .setsPace = setsPace, .isNewMoment = false};
-    return Step{.due = nothingNew.due, .setsPace = setsPace, .isStuck = fix.time.isValid()};
+    return Step{.due = nothingNew, .setsPace = setsPace, .isStuck = fix.time.isValid()};
 }
 
-std::optional<bool> ReplayLocation::isConfirmed(const Fix &fix, QTime reference) const
+/// Either of the next two moments may confirm a time, as the first may be a lone stray one itself.
+ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference,
+                                                  const NmeaDecoder::Receiver &receiver) const
 {
-    const auto verdictOf = [&](const NmeaDecoder::Receiver &receiver) -> std::optional<bool> {
-        for (qsizetype i = 1; i < ahead_.size(); ++i) {
-            const Fix &next = ahead_[i];
-            if (next.receiver != receiver || !next.time.isValid()
-                || (next.time == fix.time
-                    && isAtTheSamePlace(next, fix.update.latitude, fix.update.longitude)))
-                continue;
-            const Millis fromFix = std::chrono::abs(ahead(fix.time, next.time));
-            return fromFix <= longestGap && fromFix < std::chrono::abs(ahead(reference, next.time));
+    Verdict verdict = Verdict::None;
+    int moments = 0;
+    for (qsizetype i = 1; i < ahead_.size() && moments < 2; ++i) {
+        const Fix &next = ahead_[i];
+        if (next.receiver != receiver
+            || (next.time == fix.time && isAtTheSamePlace(next, fix.update.latitude, fix.update.longitude)))
+            continue;
+        ++moments;
+        // A time among moments without one is as lone as a time can be.
+        if (!next.time.isValid()) {
+            verdict = Verdict::Contradicted;
+            continue;
         }
-        return std::nullopt;
-    };
-    if (followed_) {
-        if (const auto verdict = verdictOf(followed_->receiver);
-            verdict || followed_->receiver == fix.receiver)
-            return verdict;
+        const Millis fromFix = std::chrono::abs(ahead(fix.time, next.time));
+        const Millis fromReference =
+            reference.isValid() ? std::chrono::abs(ahead(reference, next.time)) : Millis::max();
+        if (fromFix < fromReference && fromFix <= longestGap)
+            return Verdict::Confirmed;
+        if (fromReference < fromFix && fromReference <= longestGap)
+            verdict = Verdict::Contradicted;
+        else if (verdict == Verdict::None)
+            verdict = Verdict::Unclear;
     }
-    return verdictOf(fix.receiver);
+    return verdict;
 }
 
 /// A clock is stuck that gives one time at more places than a receiver gives in a second, or that
-/// still gives it at more places than a twin's as far as has been read.
+/// still gives it at more places than a twin's as far as has been read. A lone stray time among them
+/// changes nothing.
 bool ReplayLocation::isStuck(const Fix &fix) const
 {
+    const auto isOfTheFollowed = [this](const Fix &next) { return next.receiver == followed_->receiver; };
     QList<std::pair<double, double>> places = followed_->places;
-    for (const Fix &next : ahead_) {
-        if (next.receiver != followed_->receiver)
+    for (auto next = ahead_.begin(); next != ahead_.end(); ++next) {
+        if (!isOfTheFollowed(*next))
             continue;
-        if (next.time != fix.time)
-            return false;
-        if (const std::pair place(next.update.latitude, next.update.longitude); !places.contains(place))
+        if (next->time != fix.time) {
+            const auto after = std::find_if(next + 1, ahead_.end(), isOfTheFollowed);
+            if (after == ahead_.end() || after->time != fix.time)
+                return places.size() > mostPlacesAtATime;
+            continue;
+        }
+        if (const std::pair place(next->update.latitude, next->update.longitude); !places.contains(place))
             places.append(place);
         if (places.size() > mostPlacesAtATime)
             return true;

@@ -60,9 +60,10 @@ private:
     bool readAhead();
     /// Of the next fix; none for a lone stray one, which is passed over.
     std::optional<Step> stepOf(const Fix &fix);
-    /// Whether the next fix's \a time, far from \a reference, is confirmed by the next moment of the
-    /// followed receiver, or failing one by that of the fix's own; none where neither comes in reach.
-    std::optional<bool> isConfirmed(const Fix &fix, QTime reference) const;
+    /// What the next moments of \a receiver tell of the time of \a fix, far from \a reference: whether
+    /// they are near that time or go on from the reference; none where no moment comes in reach.
+    enum class Verdict { Confirmed, Contradicted, Unclear, None };
+    Verdict verdictOn(const Fix &fix, QTime reference, const NmeaDecoder::Receiver &receiver) const;
     /// Whether the followed receiver, giving the next fix at its last time at another place, has a
     /// stuck clock rather than a twin alike to it.
     bool isStuck(const Fix &fix) const;
