@@ -390,6 +390,15 @@ TEST_F(NmeaSource, AReplayPlaysAMomentASecondWhenItsClockIsStuckLostOrRunsBackwa
         pass(1h);
         EXPECT_TRUE(playsEachMomentAt(updates, heard, 120, [](int moment) { return moment; })) << what;
     }
+
+    // At anchor, one moment is like the next: the minute still takes a minute at least.
+    QByteArray anchored;
+    for (int moment = 0; moment < 60; ++moment)
+        anchored += rmc(0) + gga(0);
+    replay(anchored);
+    pass(1h);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_GE(heard.last(), 59s);
 }
 
 TEST_F(NmeaSource, AReplayTellsALoneStrayStampFromABreakInTheRecording)

@@ -18,6 +18,8 @@ constexpr qint64 bytesATurn = 16 * chunk;
 constexpr qsizetype lookAhead = 256;
 /// More places at one time than a receiver at 10 Hz gives beside a twin that is alike to it.
 constexpr qsizetype mostPlacesAtATime = 20;
+/// Likewise of their fixes at one place, in three kinds of sentence.
+constexpr int mostFixesAtAPlace = 3 * 2 * 10;
 
 /// How far \a later is ahead of \a earlier on a clock of the day, within half a day either way.
 Millis ahead(QTime earlier, QTime later)
@@ -177,8 +179,10 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
     // At its last time: the same moment, a twin's position for it, or a moment of a stuck or lost clock.
     const bool isHere = isAtTheSamePlace(fix, last.latitude, last.longitude);
     const bool isNewPlace = !last.places.contains(std::pair(fix.update.latitude, fix.update.longitude));
-    const bool isStuckHere = !fix.time.isValid() || last.isStuck || (isNewPlace && isStuck(fix));
-    if (!isStuckHere || (isHere && last.fixesHere < mostFixesOfAMoment_))
+    const bool isLong = isHere && last.fixesHere >= mostFixesOfAMoment_;
+    const bool isStuckHere = !fix.time.isValid() || last.isStuck || (isNewPlace && isStuck(fix, false))
+                             || (isLong && isStuck(fix, true));
+    if (!isStuckHere || (isHere && !isLong))
         return Step{.due = last.played, .setsPace = setsPace, .isNewMoment = false};
     return Step{.due = nothingNew, .setsPace = setsPace, .isStuck = fix.time.isValid()};
 }
@@ -213,28 +217,35 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
     return verdict;
 }
 
-/// A clock is stuck that gives one time at more places than a receiver gives in a second, or that
-/// still gives it at more places than a twin's as far as has been read. A lone stray time among them
-/// changes nothing.
-bool ReplayLocation::isStuck(const Fix &fix) const
+/// A clock is stuck that gives one time at more places, or in more fixes at one place, than a receiver
+/// gives in a second. A lone stray time among them changes nothing.
+bool ReplayLocation::isStuck(const Fix &fix, bool atThisPlace) const
 {
     const auto isOfTheFollowed = [this](const Fix &next) { return next.receiver == followed_->receiver; };
     QList<std::pair<double, double>> places = followed_->places;
+    int fixes = followed_->fixesHere;
     for (auto next = ahead_.begin(); next != ahead_.end(); ++next) {
         if (!isOfTheFollowed(*next))
             continue;
         if (next->time != fix.time) {
             const auto after = std::find_if(next + 1, ahead_.end(), isOfTheFollowed);
             if (after == ahead_.end() || after->time != fix.time)
-                return places.size() > mostPlacesAtATime;
+                return false;
             continue;
         }
-        if (const std::pair place(next->update.latitude, next->update.longitude); !places.contains(place))
+        if (atThisPlace) {
+            if (!isAtTheSamePlace(*next, fix.update.latitude, fix.update.longitude))
+                return false;
+            if (++fixes > mostFixesAtAPlace)
+                return true;
+        } else if (const std::pair place(next->update.latitude, next->update.longitude);
+                   !places.contains(place)) {
             places.append(place);
-        if (places.size() > mostPlacesAtATime)
-            return true;
+            if (places.size() > mostPlacesAtATime)
+                return true;
+        }
     }
-    return places.size() > 2;
+    return false;
 }
 
 void ReplayLocation::playNext(const Step &step, Millis now)

@@ -64,9 +64,9 @@ private:
     /// they are near that time or go on from the reference; none where no moment comes in reach.
     enum class Verdict { Confirmed, Contradicted, Unclear, None };
     Verdict verdictOn(const Fix &fix, QTime reference, const NmeaDecoder::Receiver &receiver) const;
-    /// Whether the followed receiver, giving the next fix at its last time at another place, has a
-    /// stuck clock rather than a twin alike to it.
-    bool isStuck(const Fix &fix) const;
+    /// Whether the followed receiver, giving \a fix at its last time at another place, or \a atThisPlace
+    /// beyond a moment's share of fixes, has a stuck clock rather than a twin alike to it or a busy moment.
+    bool isStuck(const Fix &fix, bool atThisPlace) const;
     void playNext(const Step &step, Millis now);
     void deliverNewest(Millis now);
 
