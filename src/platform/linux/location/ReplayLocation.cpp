@@ -20,6 +20,8 @@ constexpr qsizetype lookAhead = 256;
 constexpr qsizetype mostPlacesAtATime = 20;
 /// Likewise of their fixes at one place, in three kinds of sentence.
 constexpr int mostFixesAtAPlace = 3 * 2 * 10;
+/// Of a receiver and its twin, in three kinds of sentence.
+constexpr int mostFixesOfOneMoment = 3 * 2;
 
 /// How far \a later is ahead of \a earlier on a clock of the day, within half a day either way.
 Millis ahead(QTime earlier, QTime later)
@@ -266,7 +268,7 @@ void ReplayLocation::playNext(const Step &step, Millis now)
         ++followed_->fixesHere;
     } else {
         if (isSameReceiver && !isHere)
-            mostFixesOfAMoment_ = std::max(mostFixesOfAMoment_, followed_->fixesHere);
+            mostFixesOfAMoment_ = std::clamp(followed_->fixesHere, mostFixesOfAMoment_, mostFixesOfOneMoment);
         if (!isSameTime)
             followed_ = Followed{.receiver = fix.receiver, .time = fix.time};
         followed_->fixesHere = 1;
