@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <list>
+
 #include <sys/shm.h>
 #include <sys/stat.h>
 
@@ -229,8 +231,25 @@ struct NmeaSource : testing::Test {
     void listen(const QString &source, Millis interval = 0ms)
     {
         reader.reset();
+        started = clock.sinceLaunch();
         service = LocationSource::parse(source).value().makeService(clock);
-        reader = service->read(interval, [this](const LocationUpdate &update) { updates.append(update); });
+        reader = service->read(interval, [this](const LocationUpdate &update) {
+            updates.append(update);
+            heard.append(clock.sinceLaunch() - started);
+        });
+    }
+
+    /// Replays \a sentences from a file of their own.
+    void replay(const QByteArray &sentences)
+    {
+        files.emplace_back();
+        QTemporaryFile &file = files.back();
+        ASSERT_TRUE(file.open());
+        file.write(sentences);
+        file.flush();
+        updates.clear();
+        heard.clear();
+        listen("replay:" + file.fileName());
     }
 
     void pass(Millis time)
@@ -252,8 +271,38 @@ struct NmeaSource : testing::Test {
     QTemporaryFile log;
     std::unique_ptr<LocationService> service;
     std::unique_ptr<LocationReader> reader;
+    std::list<QTemporaryFile> files;
     QList<LocationUpdate> updates;
+    /// Since the last listen().
+    QList<Millis> heard;
+    Millis started{};
 };
+
+/// An RMC and a GGA of one moment at 1 Hz, at \a time, making way north: the altitude counts the moments.
+QByteArray momentAt(int moment, const QByteArray &time)
+{
+    const QByteArray place = placeFields(37.5 + moment / 6000.0, 23.25, 4);
+    return sentence("GPRMC," + time + ",A," + place + ",10.0,0.0,060324,,,A")
+           + sentence("GPGGA," + time + ',' + place + ",1,08,2.0," + QByteArray::number(moment)
+                      + ",M,35.0,M,,");
+}
+
+/// Whether each moment was delivered once, in order, at the second that \a secondOf gives.
+testing::AssertionResult playsEachMomentAt(const QList<LocationUpdate> &updates, const QList<Millis> &heard,
+                                           int moments, const std::function<int(int)> &secondOf)
+{
+    if (updates.size() != moments)
+        return testing::AssertionFailure() << updates.size() << " updates of " << moments << " moments";
+    for (int moment = 0; moment < moments; ++moment) {
+        if (updates[moment].altitude != moment
+            || std::abs(updates[moment].latitude - (37.5 + moment / 6000.0)) > 1e-6
+            || heard[moment] != secondOf(moment) * 1s)
+            return testing::AssertionFailure()
+                   << "update " << moment << " is of moment " << updates[moment].altitude << ", heard at "
+                   << heard[moment].count() << " ms";
+    }
+    return testing::AssertionSuccess();
+}
 
 TEST_F(NmeaSource, AReplayKeepsTheRequestedIntervalAcrossMidnightAndEndsWithItsFile)
 {
@@ -325,6 +374,67 @@ TEST_F(NmeaSource, AReplayKeepsThePaceOfTheNewestClock)
     EXPECT_NEAR(updates.last().latitude, 37.5 + 40 / 6000.0, 1e-7);
 }
 
+TEST_F(NmeaSource, AReplayPlaysAMomentASecondWhenItsClockIsStuckLostOrRunsBackwards)
+{
+    const std::pair<const char *, QByteArray (*)(int)> clocks[] = {
+        {"stuck", [](int) { return QByteArray("120000"); }},
+        {"lost after the first", [](int moment) { return moment == 0 ? timeField(0) : QByteArray(); }},
+        // Past the minute behind, after which a time is no longer taken for a moment just gone.
+        {"running backwards", [](int moment) { return timeField(-moment); }},
+    };
+    for (const auto &[what, time] : clocks) {
+        QByteArray log;
+        for (int moment = 0; moment < 120; ++moment)
+            log += momentAt(moment, time(moment));
+        replay(log);
+        pass(1h);
+        EXPECT_TRUE(playsEachMomentAt(updates, heard, 120, [](int moment) { return moment; })) << what;
+    }
+
+    // At anchor, one moment is like the next: the minute still takes a minute at least.
+    QByteArray anchored;
+    for (int moment = 0; moment < 60; ++moment)
+        anchored += rmc(0) + gga(0);
+    replay(anchored);
+    pass(1h);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_GE(heard.last(), 59s);
+}
+
+TEST_F(NmeaSource, AReplayTellsALoneStrayStampFromABreakInTheRecording)
+{
+    // A minute at 1 Hz; after its tenth moment a lone sentence stamped far off at a far place, or a break.
+    const QByteArray far = placeFields(38.5, 24.25, 4);
+    struct Case {
+        const char *what;
+        QByteArray stray;
+        /// By how much the stamps from the eleventh moment on are ahead, and for how long that is sat out.
+        int breakSeconds;
+        int sitOut;
+    };
+    const Case cases[] = {
+        {"another receiver 50 s ahead", rmcAt("II", far, 60), 0, 0},
+        {"the same receiver 50 s ahead", rmcAt("GP", far, 60), 0, 0},
+        {"the same receiver 30 s behind", rmcAt("GP", far, -20), 0, 0},
+        {"the same receiver 5 min behind", rmcAt("GP", far, -290), 0, 0},
+        {"a break of 30 s", {}, 30, 30},
+        {"a break of 10 min, not sat out", {}, 600, 0},
+    };
+    for (const auto &[what, stray, breakSeconds, sitOut] : cases) {
+        QByteArray log;
+        for (int moment = 0; moment < 60; ++moment) {
+            log += momentAt(moment, timeField(moment + (moment > 10 ? breakSeconds : 0)));
+            if (moment == 10)
+                log += stray;
+        }
+        replay(log);
+        pass(1h);
+        EXPECT_TRUE(playsEachMomentAt(updates, heard, 60, [sitOut](int moment) {
+            return moment + (moment > 10 ? sitOut : 0);
+        })) << what;
+    }
+}
+
 TEST_F(NmeaSource, AReplayReadsOnlyARegularFileAndBoundsItsLines)
 {
     const QTemporaryDir folder;
@@ -360,6 +470,21 @@ TEST_F(NmeaSource, AReplayReadsAStretchWithoutSentencesATurnAtATime)
     pass(1h);
     ASSERT_EQ(updates.size(), 1);
     EXPECT_NEAR(updates[0].latitude, 37.5, 1e-9);
+}
+
+TEST_F(NmeaSource, AReplayReadsAFloodOfSentencesATurnAtATime)
+{
+    // Between the sentences of one moment, another receiver's of a moment just gone, all to be played at
+    // once.
+    QByteArray flood;
+    while (flood.size() < 4 << 20)
+        flood += rmcAt("II", nearby, -1);
+    replay(rmc(0) + flood + gga(0));
+    ASSERT_TRUE(clock.step(1h));
+    EXPECT_TRUE(updates.isEmpty() || qIsNaN(updates.last().altitude));
+    pass(1h);
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_EQ(updates.last().altitude, 0);
 }
 
 TEST_F(NmeaSource, AConnectionIsMadeAgainWhenItDropsOrFallsSilentAndEndsWithItsReader)

@@ -35,7 +35,7 @@ bool isPossible(const LocationUpdate &update)
 class HostileReceiver
 {
 public:
-    enum class Clock { Sound, Stuck, Empty };
+    enum class Clock { Sound, Stuck, Empty, Backwards };
 
     /// The sound receiver's fix for one second.
     struct SoundFix : Line {
@@ -56,9 +56,7 @@ public:
     {
         const double lat = 57.1 + second * 1e-5, lon = 11.2 + second * 1e-5;
         const QByteArray place = placeFields(lat, lon, 4);
-        const QByteArray time = clock == Clock::Sound   ? timeField(second)
-                                : clock == Clock::Stuck ? QByteArray("120000")
-                                                        : QByteArray();
+        const QByteArray time = timeOf(second, clock);
         const QByteArray rmc = sentence("GNRMC," + time + ",A," + place + ",6.0,45.0,050324,,,A");
         // As the decoder makes it, to the last bit.
         const LocationUpdate update = NmeaDecoder().decode(rmc).value().update;
@@ -67,6 +65,35 @@ public:
         return {{rmc + gga, Place{update.latitude, update.longitude}},
                 rmc,
                 NmeaDecoder().decode(gga).value().update.altitude};
+    }
+
+    /// The time that the sound receiver gives at \a second, \a offset seconds off where it has one.
+    static QByteArray timeOf(int second, Clock clock, int offset = 0)
+    {
+        switch (clock) {
+        case Clock::Sound:
+            return timeField(second + offset);
+        case Clock::Stuck:
+            return QTime(12, 0).addSecs(offset).toString("hhmmss").toLatin1();
+        case Clock::Empty:
+            return offset ? timeField(second + offset) : QByteArray();
+        case Clock::Backwards:
+            return timeField(-second + offset);
+        }
+        return {};
+    }
+
+    /// A lone RMC of the sound receiver or of another, at a far place, stamped far ahead of the sound
+    /// receiver's time at \a second or behind it.
+    Line stray(int second, Clock clock)
+    {
+        const int offset = dice_.chance(0.5)   ? dice_.between(3, 59)
+                           : dice_.chance(0.3) ? -dice_.between(3, 59)
+                                               : dice_.between(61, 7200) * (dice_.chance(0.5) ? 1 : -1);
+        const QByteArray place = placeFields(58.1 + second * 1e-5, 12.2 + second * 1e-5, 4);
+        return {sentence(QByteArray(dice_.chance(0.5) ? "GN" : "II") + "RMC," + timeOf(second, clock, offset)
+                         + ",A," + place + ",6.0,45.0,050324,,,A"),
+                {}};
     }
 
     /// Anything that a network might carry around \a second of the sound receiver's clock; a true fix
@@ -352,10 +379,15 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
 
 TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
 {
-    const int seconds = trial::size(600, 20000);
+    // By turns a stretch of each clock, with now and then a lone stray time. Played at once, the
+    // stretch of a full trial would hold the app for a second.
+    const int seconds = trial::size(1200, 20000);
+    const int stretch = trial::size(100, 1000);
     QByteArray log;
+    int strays = 0;
     for (int second = 0; second < seconds; ++second) {
-        const Line sound = receiver.soundFix(second, HostileReceiver::Clock::Sound);
+        const auto clockKind = HostileReceiver::Clock(second / stretch % 4);
+        const Line sound = receiver.soundFix(second, clockKind);
         soundPlaces.insert(*sound.place);
         if (second > 0) {
             for (int line = receiver.dice().between(0, 20); line > 0; --line)
@@ -364,6 +396,10 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
         if (receiver.dice().chance(0.01))
             log += receiver.longLine(receiver.dice().between(1000, 1 << 20));
         log += sound.bytes;
+        if (second > 0 && receiver.dice().chance(0.01)) {
+            log += receiver.stray(second, clockKind).bytes;
+            ++strays;
+        }
     }
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
@@ -376,21 +412,93 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
         updates.append(update);
         heard.append(clock.sinceLaunch());
     });
-    pass(seconds * 2s);
+    // A turn that holds the app longer than this is a freeze that anyone would see.
+    std::chrono::steady_clock::duration longestTurn{};
+    for (const Millis end = seconds * 2s;;) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!clock.step(end))
+            break;
+        longestTurn = std::max(longestTurn, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(longestTurn, 100ms);
     ASSERT_TRUE(isFollowed());
+    // Nothing stalls the replay: not a stray time, nor a clock that is stuck, lost or running backwards.
+    Millis longestWait{};
+    for (qsizetype i = 1; i < heard.size(); ++i)
+        longestWait = std::max(longestWait, heard[i] - heard[i - 1]);
+    // Save the second or two that the clocks a little ahead of the sound one may add.
+    EXPECT_LE(longestWait, 3s);
     // Of the fixes that a clock ahead has made to be played together, only the last is delivered.
     EXPECT_GT(updates.size(), seconds / 3);
     ASSERT_FALSE(heard.isEmpty());
-    // The last sound fix is played as many seconds after the first as their stamps lie apart, or
-    // one more for the clocks that are a little ahead. A fix on a clock far off costs a second, and
-    // the pace may then take up a clock that lags the sound one by up to two seconds, and a second
-    // ahead.
+    // The last sound fix is played as many seconds after the first as there are moments between them,
+    // whatever the clock, or one more for the clocks that are a little ahead. A fix on a clock far off
+    // may cost a second, and the pace may then take up a clock that lags the sound one by up to two
+    // seconds, and a second ahead.
     EXPECT_GE(heard.last(), (seconds - 1) * 1s);
     EXPECT_LE(heard.last(), (seconds + 4 * receiver.farClocks()) * 1s);
-    trial::report("hostile receiver replayed", QString("%1 s, %2 updates, %3 far clocks")
-                                                   .arg(seconds)
-                                                   .arg(updates.size())
-                                                   .arg(receiver.farClocks()));
+    trial::report(
+        "hostile receiver replayed",
+        QString("%1 s, %2 MB, %3 updates, %4 far clocks, %5 strays, longest turn %6 ms, longest wait %7 s")
+            .arg(seconds)
+            .arg(log.size() / 1e6, 0, 'f', 1)
+            .arg(updates.size())
+            .arg(receiver.farClocks())
+            .arg(strays)
+            .arg(std::chrono::duration<double, std::milli>(longestTurn).count(), 0, 'f', 1)
+            .arg(longestWait.count() / 1000.0));
+}
+
+TEST_F(HostileLink, AReplayOfAnyClockPlaysAMomentASecondWithoutHoldingTheApp)
+{
+    // A recording of realistic size from a receiver alone, whose clock is stuck, lost or running
+    // backwards after its first moment, with now and then a lone stray time.
+    const qsizetype size = trial::size(2 << 20, 20 << 20);
+    for (const auto clockKind :
+         {HostileReceiver::Clock::Stuck, HostileReceiver::Clock::Empty, HostileReceiver::Clock::Backwards}) {
+        QByteArray log;
+        int moments = 0;
+        for (; log.size() < size; ++moments) {
+            const Line sound =
+                receiver.soundFix(moments, moments ? clockKind : HostileReceiver::Clock::Sound);
+            soundPlaces.insert(*sound.place);
+            log += sound.bytes;
+            if (moments > 0 && receiver.dice().chance(1e-4))
+                log += receiver.stray(moments, clockKind).bytes;
+        }
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write(log);
+        file.flush();
+
+        updates.clear();
+        QList<Millis> heard;
+        const Millis start = clock.sinceLaunch();
+        const auto service = LocationSource::parse("replay:" + file.fileName()).value().makeService(clock);
+        const auto reader = service->read(0ms, [&](const LocationUpdate &update) {
+            updates.append(update);
+            heard.append(clock.sinceLaunch() - start);
+        });
+        // A turn that holds the app longer than this is a freeze that anyone would see.
+        std::chrono::steady_clock::duration longestTurn{};
+        for (const Millis end = start + moments * 2s;;) {
+            const auto turn = std::chrono::steady_clock::now();
+            if (!clock.step(end))
+                break;
+            longestTurn = std::max(longestTurn, std::chrono::steady_clock::now() - turn);
+        }
+        const double turnMs = std::chrono::duration<double, std::milli>(longestTurn).count();
+        EXPECT_LT(longestTurn, 100ms) << int(clockKind);
+        EXPECT_TRUE(isFollowed()) << int(clockKind);
+        ASSERT_EQ(updates.size(), moments) << int(clockKind);
+        EXPECT_EQ(heard.last(), (moments - 1) * 1s) << int(clockKind);
+        trial::report("hostile receiver's clock replayed",
+                      QString("clock %1: %2 MB, %3 moments, longest turn %4 ms")
+                          .arg(int(clockKind))
+                          .arg(log.size() / 1e6, 0, 'f', 1)
+                          .arg(moments)
+                          .arg(turnMs, 0, 'f', 1));
+    }
 }
 
 } // namespace
