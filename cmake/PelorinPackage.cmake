@@ -15,9 +15,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the programs load by name at run time, which no linker sees: the QML modules, the plugins, the
-# type, and the colour emoji that draw the flags.
+# What the programs load by name at run time, which no linker sees: the QML modules, the plugins, OpenSSL's
+# cipher, the type, and the colour emoji that draw the flags.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-inter, fonts-noto-color-emoji, libgl1-mesa-dri, libqt6positioning6-plugins, libqt6sql6-sqlite, libsecret-1-0, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-shapes, qml6-module-qtquick-window, qml6-module-qtwebchannel, qml6-module-qtwebengine, qt6-qpa-plugins, tzdata")
+    "fonts-inter, fonts-noto-color-emoji, libgl1-mesa-dri, libqt6positioning6-plugins, libqt6sql6-sqlite, libsecret-1-0, libssl3, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-shapes, qml6-module-qtquick-window, qml6-module-qtwebchannel, qml6-module-qtwebengine, qt6-qpa-plugins, tzdata")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring, geoclue-2.0 | gpsd")
 include(CPack)

@@ -1,14 +1,57 @@
 #include "account/AddressCipher.h"
 
+#include <QLibrary>
+
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace pelorin {
 namespace {
 
 /// As OpenSSL numbers them.
 enum class Direction { Decrypt = 0, Encrypt = 1 };
+
+/// What the cipher takes of OpenSSL, which is loaded when a captcha first needs it: a launch that linked it
+/// would hold its tables and relocations for the whole run.
+struct Crypto {
+    decltype(&EVP_aes_128_ecb) aes128Ecb = nullptr;
+    decltype(&EVP_CIPHER_get_key_length) keyLength = nullptr;
+    decltype(&EVP_CIPHER_get_block_size) blockSize = nullptr;
+    decltype(&EVP_CIPHER_CTX_new) newContext = nullptr;
+    decltype(&EVP_CIPHER_CTX_free) freeContext = nullptr;
+    decltype(&EVP_CipherInit_ex) init = nullptr;
+    decltype(&EVP_CipherUpdate) update = nullptr;
+    decltype(&EVP_CipherFinal_ex) final = nullptr;
+};
+
+/// No value when the library or one of its functions is missing.
+const Crypto *crypto()
+{
+    static const std::optional<Crypto> loaded = []() -> std::optional<Crypto> {
+        // The library stays loaded.
+        QLibrary library("crypto", OPENSSL_VERSION_MAJOR);
+        if (!library.load())
+            return std::nullopt;
+        Crypto functions;
+        const auto take = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        if (take(functions.aes128Ecb, "EVP_aes_128_ecb")
+            && take(functions.keyLength, "EVP_CIPHER_get_key_length")
+            && take(functions.blockSize, "EVP_CIPHER_get_block_size")
+            && take(functions.newContext, "EVP_CIPHER_CTX_new")
+            && take(functions.freeContext, "EVP_CIPHER_CTX_free") && take(functions.init, "EVP_CipherInit_ex")
+            && take(functions.update, "EVP_CipherUpdate") && take(functions.final, "EVP_CipherFinal_ex"))
+            return functions;
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 const unsigned char *bytesOf(const QByteArray &data)
 {
@@ -17,20 +60,23 @@ const unsigned char *bytesOf(const QByteArray &data)
 
 QByteArray crypt(const QByteArray &input, const QByteArray &key, Direction direction)
 {
-    const EVP_CIPHER *cipher = EVP_aes_128_ecb();
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
-    if (!context || key.size() != EVP_CIPHER_key_length(cipher))
+    const Crypto *ssl = crypto();
+    if (!ssl)
+        return {};
+    const EVP_CIPHER *cipher = ssl->aes128Ecb();
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(ssl->newContext(),
+                                                                                  ssl->freeContext);
+    if (!context || key.size() != ssl->keyLength(cipher))
         return {};
 
-    QByteArray output(input.size() + EVP_CIPHER_block_size(cipher), '\0');
+    QByteArray output(input.size() + ssl->blockSize(cipher), '\0');
     auto *out = reinterpret_cast<unsigned char *>(output.data());
     int body = 0;
     int tail = 0;
     const bool succeeded =
-        EVP_CipherInit_ex(context.get(), cipher, nullptr, bytesOf(key), nullptr, int(direction)) == 1
-        && EVP_CipherUpdate(context.get(), out, &body, bytesOf(input), int(input.size())) == 1
-        && EVP_CipherFinal_ex(context.get(), out + body, &tail) == 1;
+        ssl->init(context.get(), cipher, nullptr, bytesOf(key), nullptr, int(direction)) == 1
+        && ssl->update(context.get(), out, &body, bytesOf(input), int(input.size())) == 1
+        && ssl->final(context.get(), out + body, &tail) == 1;
     return succeeded ? output.first(body + tail) : QByteArray();
 }
 

@@ -7,7 +7,8 @@
 #include "qx/globals/Globals.h"
 
 #include <QCryptographicHash>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace pelorin {
 namespace {
@@ -25,8 +26,11 @@ QString checkDigits(const QByteArray &digest)
 /// other, so a damaged one would keep the app from its configuration for good.
 bool isInstallId(const QString &text)
 {
-    static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"(-?[0-9]{1,40})?"));
-    return digits.match(text).hasMatch();
+    if (text.isEmpty())
+        return true;
+    const QStringView digits = QStringView(text).sliced(text.startsWith(u'-') ? 1 : 0);
+    return !digits.isEmpty() && digits.size() <= 40
+           && std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace

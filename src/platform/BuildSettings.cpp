@@ -71,11 +71,9 @@ constexpr Setting knownSettings[] = {
     throw std::runtime_error(why.toStdString());
 }
 
-/// What is wrong with \a value for a setting of \a kind; empty when nothing is.
-QString faultOf(const QString &value, Kind kind)
+/// What is wrong with the web address \a value, parsed as \a url, whatever it is for; empty when nothing is.
+QString faultOfAddress(const QString &value, const QUrl &url)
 {
-    if (kind == Kind::Text || (kind == Kind::Address && value.isEmpty()))
-        return {};
     // QUrl takes no port beyond 65535, and would call it an invalid address.
     static const QRegularExpression port(
         R"(^[A-Za-z][-+.\w]*://(?:[^/?#@]*@)?(?:\[[^\]/?#]*\]|[^:/?#]*):(\d+)(?:[/?#]|$))");
@@ -84,7 +82,6 @@ QString faultOf(const QString &value, Kind kind)
         if (number < 1 || number > 65535)
             return "needs a port from 1 to 65535";
     }
-    const QUrl url(value);
     if (!isWebAddress(url)) {
         static const QRegularExpression webScheme(R"(^https?:)", QRegularExpression::CaseInsensitiveOption);
         if (!webScheme.match(value).hasMatch())
@@ -99,6 +96,21 @@ QString faultOf(const QString &value, Kind kind)
     static const QRegularExpression userInfo(R"(^[^:]*://[^/?#]*@)");
     if (!url.userInfo().isEmpty() || userInfo.match(value).hasMatch())
         return "must not hold a user name or password";
+    return {};
+}
+
+/// What is wrong with \a value for a setting of \a kind; empty when nothing is.
+QString faultOf(const QString &value, Kind kind)
+{
+    if (kind == Kind::Text || (kind == Kind::Address && value.isEmpty()))
+        return {};
+    const QUrl url(value);
+    // A regular expression costs the launch its compiler's memory, and a web address whose port is not 0
+    // and which has no @ can be faulted by none of those that tell what is wrong with an address.
+    if (!isWebAddress(url) || url.port() == 0 || value.contains(u'@')) {
+        if (const QString fault = faultOfAddress(value, url); !fault.isEmpty())
+            return fault;
+    }
     // Paths are appended to a host.
     const bool isHost = kind == Kind::Host || kind == Kind::Root;
     if (isHost && (url.hasQuery() || url.hasFragment()))

@@ -7,6 +7,7 @@
 #include "drive/device/ScriptedDevice.h"
 #include "qx/globals/Globals.h"
 #include "service/Service.h"
+#include "support/Expressions.h"
 #include "support/Testing.h"
 
 namespace pelorin {
@@ -52,11 +53,14 @@ TEST_F(ConfigurationTest, AStoredInstallationIdThatNoServiceTakesIsMadeAnew)
         {"17096292000001234!", false}, {"abc", false}, {QString(1000, u'1'), false},
     };
     for (const auto &[installid, stays] : stored) {
+        const int compiled = compiledExpressions();
         device.storage.setOption("installid", installid);
         device.storage.commit();
         store.loadOptions();
         EXPECT_EQ(identity.installid == installid, stays) << qPrintable(installid.left(20));
         EXPECT_EQ(identity.installid.size(), stays ? installid.size() : made.size());
+        // A launch that compiled a regular expression would hold its compiler for good.
+        EXPECT_EQ(compiledExpressions(), compiled) << qPrintable(installid.left(20));
         check();
     }
     EXPECT_TRUE(service.refusals().isEmpty()) << qPrintable(service.refusals().join(u'\n'));

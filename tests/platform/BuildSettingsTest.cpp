@@ -1,6 +1,8 @@
 #include "platform/BuildSettings.h"
+#include "support/Expressions.h"
 #include "support/Testing.h"
 
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <gmock/gmock.h>
@@ -94,6 +96,20 @@ TEST(BuildSettings, OnlyAServiceWhoseRequestsStartFromItsRootMustHaveNoPath)
     EXPECT_THAT(
         [&] { readFrom(R"({"darkTilesHost": "https://tiles.example.org/dark?key=1"})"); },
         testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("must not have a query or a fragment")));
+}
+
+TEST(BuildSettings, SoundAddressesAreReadWithoutARegularExpression)
+{
+    const int compiled = compiledExpressions();
+    const BuildSettings settings = readFrom(R"({
+        "webHost": "https://a.example:8443", "referenceHost": "http://[::1]:8080",
+        "googleTokenUrl": "https://a.example/token?x=1", "androidrate": ""})");
+    EXPECT_EQ(settings.referenceHost, "http://[::1]:8080");
+    EXPECT_EQ(compiledExpressions(), compiled);
+
+    // The count sees the compiler.
+    EXPECT_TRUE(QRegularExpression("a+").isValid());
+    EXPECT_EQ(compiledExpressions(), compiled + 1);
 }
 
 } // namespace

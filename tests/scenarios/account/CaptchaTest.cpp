@@ -5,6 +5,8 @@
 
 #include <QDirIterator>
 
+#include <dlfcn.h>
+
 namespace pelorin {
 namespace {
 
@@ -23,6 +25,15 @@ TEST(AddressCipherTest, AgreesWithOpenSslAndGivesNothingForBadInput)
         EXPECT_EQ(decipherAddress(encipheredAddress, QString::fromLatin1(otherKey)), "") << otherKey;
     for (const char *text : {"", "not base64!", "AAAA"})
         EXPECT_EQ(decipherAddress(QString::fromLatin1(text), key), "") << text;
+}
+
+TEST(AddressCipherTest, OpenSslIsLoadedWhenTheCipherIsFirstUsed)
+{
+    // A launch that loaded it would hold its tables for the whole run.
+    const auto isLoaded = [] { return dlopen("libcrypto.so.3", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    EXPECT_FALSE(isLoaded());
+    EXPECT_EQ(decipherAddress(encipheredAddress, key), address);
+    EXPECT_TRUE(isLoaded());
 }
 
 class CaptchaTest : public SignInScenario
