@@ -2,7 +2,7 @@
 
 namespace pelorin {
 
-bool ReceiverChoice::takes(const NmeaDecoder::Fix &fix, Millis now)
+bool ReceiverChoice::takes(NmeaDecoder::Fix &fix, Millis now)
 {
     const bool isFollowed = followed_ && followed_->receiver == fix.receiver;
     if (followed_ && !isFollowed && now - followed_->heard < longestSilence)
@@ -12,6 +12,15 @@ bool ReceiverChoice::takes(const NmeaDecoder::Fix &fix, Millis now)
     if (isSameMoment
         && (fix.update.latitude != followed_->latitude || fix.update.longitude != followed_->longitude))
         return false;
+    double accuracy = isFollowed ? followed_->accuracy : qQNaN();
+    int accuracyUsesLeft = isFollowed ? followed_->accuracyUsesLeft : 0;
+    if (fix.hasDilution) {
+        accuracy = fix.update.accuracy;
+        accuracyUsesLeft = usesOfAnAccuracy;
+    } else if (accuracyUsesLeft > 0) {
+        fix.update.accuracy = accuracy;
+        --accuracyUsesLeft;
+    }
     followed_ = Followed{
         .receiver = fix.receiver,
         .heard = now,
@@ -19,6 +28,8 @@ bool ReceiverChoice::takes(const NmeaDecoder::Fix &fix, Millis now)
         .momentHeard = isSameMoment ? followed_->momentHeard : now,
         .latitude = fix.update.latitude,
         .longitude = fix.update.longitude,
+        .accuracy = accuracy,
+        .accuracyUsesLeft = accuracyUsesLeft,
     };
     return true;
 }

@@ -12,6 +12,9 @@ namespace pelorin {
 /// one to the decoder; of the two positions that they give for one moment, the first is taken. A
 /// time that cannot be read is no moment, and nor is one that the receiver still gives a second after
 /// it first gave it: its clock is stuck.
+///
+/// The accuracy is a property of a receiver over some time: a fix of the followed receiver without an
+/// HDOP of its own takes the accuracy of its last that had one, for a while.
 class ReceiverChoice
 {
 public:
@@ -20,8 +23,18 @@ public:
     /// The sentences of one moment come within this of each other.
     static constexpr Millis longestMoment = 1s;
 
-    /// Whether \a fix, heard at \a now, comes from the receiver that is followed.
-    bool takes(const NmeaDecoder::Fix &fix, Millis now);
+    /// Enough for positions at 10 Hz with an HDOP once a second.
+    static constexpr int usesOfAnAccuracy = 25;
+
+    /// Whether \a fix, heard at \a now, comes from the receiver that is followed; one that does is
+    /// given the accuracy that this receiver told last where it tells none itself.
+    bool takes(NmeaDecoder::Fix &fix, Millis now);
+    /// The same, for a caller that reads nothing of the fix.
+    bool takes(const NmeaDecoder::Fix &fix, Millis now)
+    {
+        NmeaDecoder::Fix copy = fix;
+        return takes(copy, now);
+    }
 
 private:
     struct Followed {
@@ -32,6 +45,8 @@ private:
         Millis momentHeard;
         double latitude;
         double longitude;
+        double accuracy = qQNaN();
+        int accuracyUsesLeft = 0;
     };
 
     bool isAtTheSameMoment(const NmeaDecoder::Fix &fix, Millis now) const;

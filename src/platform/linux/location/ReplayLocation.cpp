@@ -121,8 +121,8 @@ std::optional<NmeaDecoder::Fix> ReplayLocation::readFix()
     for (int chunks = 0; pending_.isEmpty() && !hasEnded_ && chunks < chunksATurn; ++chunks) {
         const QByteArray bytes = file_.read(chunk);
         hasEnded_ = bytes.isEmpty();
-        // The last line may lack its ending.
-        pending_ = decoder_.feed(hasEnded_ ? "\n" : bytes);
+        // The last line may lack its ending, and the last moment has nothing after it to end it.
+        pending_ = hasEnded_ ? decoder_.finish() : decoder_.feed(bytes);
     }
     if (pending_.isEmpty())
         return std::nullopt;

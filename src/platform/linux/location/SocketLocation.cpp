@@ -55,7 +55,10 @@ void SocketLocation::receive()
     awaitData();
     const Millis now = clock_.sinceLaunch();
     std::optional<LocationUpdate> newest;
-    for (const NmeaDecoder::Fix &fix : decoder_->feed(socket_->readAll())) {
+    // What is sent at once is sent whole, as far as the stream does not show that more of it is to come.
+    QList<NmeaDecoder::Fix> fixes = decoder_->feed(socket_->readAll());
+    fixes += decoder_->settle();
+    for (NmeaDecoder::Fix &fix : fixes) {
         if (choice_.takes(fix, now))
             newest = fix.update;
     }
