@@ -240,6 +240,29 @@ TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
         << "the first was last heard at second 4, and the second is taken from second 14";
 }
 
+TEST(ReceiverChoice, KeepsTheAccuracyOfTheFollowedReceiverAmongOtherTalkersForAWhile)
+{
+    // An HDOP once, then positions without one, each after those of eight other receivers.
+    QByteArray stream = gga(0) + rmc(0);
+    for (int second = 1; second <= 30; ++second) {
+        for (const char *talker : {"GA", "GL", "GB", "BD", "GQ", "II", "IN", "EC"})
+            stream += rmcAt(talker, nearby, second);
+        stream += rmc(second);
+    }
+    NmeaDecoder decoder;
+    QList<NmeaDecoder::Fix> fixes = decoder.feed(stream);
+    fixes += decoder.finish();
+    ReceiverChoice choice;
+    QList<double> accuracies;
+    for (NmeaDecoder::Fix &fix : fixes) {
+        if (choice.takes(fix, (Millis(QTime(23, 59, 50).msecsTo(fix.time)) + 24h) % 24h))
+            accuracies.append(fix.update.accuracy);
+    }
+    const int kept = ReceiverChoice::usesOfAnAccuracy;
+    EXPECT_EQ(accuracies,
+              QList<double>(1 + kept, 12) + QList<double>(30 - kept, NmeaDecoder::nominalAccuracy));
+}
+
 TEST(NmeaDecoder, TakesTheEdgesOfTheGlobe)
 {
     const std::pair<QByteArray, LatLon> places[] = {
@@ -474,6 +497,45 @@ TEST_F(NmeaSource, ALinkFollowsOneReceiver)
     link->write(rmcAt("II", nearby, 10));
     ASSERT_TRUE(eventually([&] { return updates.size() == 2; }));
     EXPECT_LT(updates[0].latitude, updates[1].latitude);
+}
+
+TEST_F(NmeaSource, ALinkHearsAReceiverWholeThoughItsSentencesComeApartAndPassesOverASimulatedOne)
+{
+    QTcpServer plotter;
+    ASSERT_TRUE(plotter.listen(QHostAddress::LocalHost));
+    listen(QString("nmea:127.0.0.1:%1").arg(plotter.serverPort()));
+    ASSERT_TRUE(eventually([&] { return plotter.hasPendingConnections(); }));
+    QTcpSocket *link = plotter.nextPendingConnection();
+    // Lets the app read what was sent before the next is sent.
+    const auto send = [&](const QByteArray &bytes) {
+        link->write(bytes);
+        static_cast<void>(eventually([] { return false; }, 50ms));
+    };
+
+    // A plotter in demo mode, as a server writes its fix: an RMC without a mode, then a GGA that tells.
+    const QByteArray demo = "3800.000,N,02400.000,E";
+    for (int second = 0; second < 3; ++second) {
+        send(sentence("GPRMC," + timeField(second) + ",A," + demo + ",5.0,90.0,050324,,"));
+        send(sentence("GPGGA," + timeField(second) + ',' + demo + ",8,08,1.0,10.0,M,35.0,M,,"));
+    }
+    // A receiver that writes GPGGA with five decimals and an HDOP of 8, and GNRMC with four at 6 kn.
+    for (int second = 3; second < 8; ++second) {
+        const double lat = 37.5 + second * 1e-4;
+        send(sentence("GPGGA," + timeField(second) + ',' + placeFields(lat, 23.25, 5) + ",1,08,8.0,"
+                      + QByteArray::number(second) + ",M,35.0,M,,"));
+        send(sentence("GNRMC," + timeField(second) + ",A," + placeFields(lat, 23.25, 4)
+                      + ",6.0,45.0,050324,,,A"));
+    }
+    ASSERT_TRUE(eventually([&] { return !updates.isEmpty() && updates.last().altitude == 7; }));
+    EXPECT_TRUE(
+        std::ranges::none_of(updates, [](const LocationUpdate &update) { return update.latitude > 37.9; }));
+    // The first moment of a link may be heard in pieces; the rest are whole.
+    for (qsizetype i = 1; i < updates.size(); ++i) {
+        EXPECT_NEAR(updates[i].speed, 6 * 1852 / 3600.0, 1e-9) << i;
+        EXPECT_EQ(updates[i].accuracy, 48) << i;
+        EXPECT_FALSE(qIsNaN(updates[i].altitude)) << i;
+    }
+    EXPECT_GE(updates.size(), 4);
 }
 
 TEST_F(NmeaSource, GpsdIsFoundWhenItStartsLateAndAgainAfterItWasKilled)

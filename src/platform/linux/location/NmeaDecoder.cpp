@@ -389,7 +389,11 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
 {
     if (moment.isSimulated || moment.placeDecimals < 0)
         return std::nullopt;
-    const auto &[rmc, gga, gll] = moment.receivers;
+    QList<Receiver> receivers;
+    for (const std::optional<Receiver> &receiver : moment.receivers) {
+        if (receiver && !receivers.contains(*receiver))
+            receivers.append(*receiver);
+    }
     return Fix{
         .update =
             {
@@ -400,9 +404,8 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
                 .altitude = moment.altitude,
             },
         .time = moment.key.time,
-        .receiver = rmc   ? *rmc
-                    : gga ? *gga
-                          : *gll,
+        .receiver = receivers.first(),
+        .receivers = receivers,
         .hasDilution = !qIsNaN(moment.accuracy),
     };
 }

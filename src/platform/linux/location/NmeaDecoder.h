@@ -47,6 +47,8 @@ public:
         /// The receiver's time of day, if it gave one that can be read.
         QTime time;
         Receiver receiver;
+        /// The receiver as each of the moment's position sentences shows it, the one above first.
+        QList<Receiver> receivers;
         /// Whether the accuracy is of the moment's HDOP; without one, it is the nominal accuracy.
         bool hasDilution = false;
     };

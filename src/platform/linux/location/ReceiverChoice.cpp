@@ -1,10 +1,22 @@
 #include "platform/linux/location/ReceiverChoice.h"
 
+#include <algorithm>
+
 namespace pelorin {
+namespace {
+
+QList<NmeaDecoder::Receiver> receiversOf(const NmeaDecoder::Fix &fix)
+{
+    return fix.receivers.isEmpty() ? QList{fix.receiver} : fix.receivers;
+}
+
+} // namespace
 
 bool ReceiverChoice::takes(NmeaDecoder::Fix &fix, Millis now)
 {
-    const bool isFollowed = followed_ && followed_->receiver == fix.receiver;
+    const bool isFollowed = followed_ && std::ranges::any_of(receiversOf(fix), [&](const auto &receiver) {
+                                return followed_->receivers.contains(receiver);
+                            });
     if (followed_ && !isFollowed && now - followed_->heard < longestSilence)
         return false;
     const bool isSameMoment = isFollowed && isAtTheSameMoment(fix, now);
@@ -22,7 +34,7 @@ bool ReceiverChoice::takes(NmeaDecoder::Fix &fix, Millis now)
         --accuracyUsesLeft;
     }
     followed_ = Followed{
-        .receiver = fix.receiver,
+        .receivers = receiversOf(fix),
         .heard = now,
         .time = fix.time,
         .momentHeard = isSameMoment ? followed_->momentHeard : now,

@@ -8,6 +8,8 @@ namespace pelorin {
 /// positions taken by turns from both would make a course of noise.
 ///
 /// The first receiver that gives a fix is followed; another only once it has been silent for a while.
+/// A fix whose sentences show the receiver in one of the ways that the last fix taken showed it is of
+/// the receiver followed, so that a moment heard in pieces still is.
 /// Two receivers that send the same talker in the same way, with no multiplexer to name them, are
 /// one to the decoder; of the two positions that they give for one moment, the first is taken. A
 /// time that cannot be read is no moment, and nor is one that the receiver still gives a second after
@@ -38,7 +40,7 @@ public:
 
 private:
     struct Followed {
-        NmeaDecoder::Receiver receiver;
+        QList<NmeaDecoder::Receiver> receivers;
         Millis heard;
         QTime time;
         /// When its time was first heard.
