@@ -319,7 +319,7 @@ NmeaDecoder::Moment &NmeaDecoder::open(const Part &part, QList<Fix> &fixes)
 {
     if (moments_.size() == mostMoments)
         close([oldest = &moments_.front()](const Moment &moment) { return &moment == oldest; }, fixes);
-    moments_.push_back({.key = *part.key, .expected = expectedWith(part.signature)});
+    moments_.push_back({.key = *part.key, .expected = expectedWith(part.signature, *part.key)});
     Moment &moment = moments_.back();
     if (earlyVtg_ && told_ - earlyVtgTold_ <= longestInterruption
         && earlyVtg_->signature.receiver.source == part.key->source)
@@ -358,11 +358,13 @@ void NmeaDecoder::add(Moment &moment, const Part &part)
         heard_.erase(heard_.begin());
 }
 
-std::vector<NmeaDecoder::Signature> NmeaDecoder::expectedWith(const Signature &signature) const
+std::vector<NmeaDecoder::Signature> NmeaDecoder::expectedWith(const Signature &signature,
+                                                              const Key &key) const
 {
     std::vector<Signature> expected;
     for (const Heard &earlier : heard_) {
-        if (earlier.signature != signature)
+        // A sentence that comes again for one moment tells nothing of what the moment holds.
+        if (earlier.signature != signature || earlier.key.isSame(key))
             continue;
         for (const Heard &other : heard_) {
             if (other.key.isSame(earlier.key) && !holds(expected, other.signature))

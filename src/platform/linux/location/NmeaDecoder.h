@@ -135,7 +135,8 @@ private:
     Moment *momentFor(const Part &part);
     Moment &open(const Part &part, QList<Fix> &fixes);
     void add(Moment &moment, const Part &part);
-    std::vector<Signature> expectedWith(const Signature &signature) const;
+    /// What came with \a signature in the moments lately heard, other than that of \a key.
+    std::vector<Signature> expectedWith(const Signature &signature, const Key &key) const;
     /// Ends the moments that \a isOver picks, asked of each once, oldest first.
     void close(const std::function<bool(const Moment &)> &isOver, QList<Fix> &fixes);
     static std::optional<Fix> fixOf(const Moment &moment);
