@@ -50,6 +50,7 @@ TEST(NmeaDecoder, MakesOneFixOfTheSentencesOfAMomentWhateverTheirTalkersAndDecim
         {"GGA and VTG", gga + vtg, 6 * 1852 / 3600.0, 12.5, 48},
         {"VTG first", vtg + gga, 6 * 1852 / 3600.0, 12.5, 48},
         {"VTG in km/h", gga + sentence("GPVTG,45.0,T,,M,,N,18.0,K,A"), 5, 12.5, 48},
+        {"VTG simulated", gga + sentence("GPVTG,45.0,T,,M,6.0,N,11.1,K,S"), qQNaN(), 12.5, 48},
         {"RMC alone", rmc, 6 * 1852 / 3600.0, qQNaN(), NmeaDecoder::nominalAccuracy},
         {"GGA alone", gga, qQNaN(), 12.5, 48},
     };
@@ -116,8 +117,6 @@ TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
             + sentence("GPGGA,120000,3730.000,N,02315.000,E,8,08,2.0,12.0,M,,M,,"),
         sentence("GPGGA,120000.00,3730.0000,N,02315.0000,E,7,08,2.0,12.0,M,,M,,")
             + sentence("GPRMC,120000.00,A,3730.000,N,02315.000,E,10.0,90.0,050324,,"),
-        sentence("GPGGA,120000,3730.000,N,02315.000,E,1,08,2.0,12.0,M,,M,,")
-            + sentence("GPVTG,90.0,T,,M,10.0,N,18.5,K,S"),
         sentence("PGRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,A"),
         sentence("GPRMC"),
         sentence("GPGGA,,"),

@@ -182,13 +182,11 @@ std::optional<NmeaDecoder::Part> NmeaDecoder::partOf(const QByteArray &line)
     Part part{.signature = {receiverOf(line, sentence), Kind::Vtg}};
     if (kind == "VTG") {
         // Course true, course magnetic, speed in knots, speed in km/h, each followed by its letter; a mode.
-        const Verdict verdict = verdictOfMode(fields.value(9));
         if (fields.value(6) == "N")
             part.speed = plainNumber(fields.value(5)) * knot;
         if (qIsNaN(part.speed) && fields.value(8) == "K")
             part.speed = plainNumber(fields.value(7)) / 3.6;
-        part.isSimulated = verdict == Verdict::Simulated;
-        if (verdict == Verdict::None || (qIsNaN(part.speed) && !part.isSimulated))
+        if (verdictOfMode(fields.value(9)) != Verdict::True || qIsNaN(part.speed))
             return std::nullopt;
         return part;
     }
@@ -268,14 +266,19 @@ QList<NmeaDecoder::Fix> NmeaDecoder::finish()
 
 void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
 {
-    const std::optional<Part> part = partOf(line);
+    std::optional<Part> part = partOf(line);
     if (!part)
         return;
+    // What comes late for a simulated moment is simulated too.
+    part->isSimulated =
+        part->isSimulated || (part->key && std::ranges::any_of(simulated_, [&](const Key &key) {
+                                  return key.isSame(*part->key);
+                              }));
     ++told_;
-    // The receiver has gone on to its next moment, and so have those that it heard before its last. A
-    // moment that has not been told of for a while is over too.
+    // The receiver has gone on to its next moment, and so have those heard before its last. A moment that
+    // has not been told of for a while is over too. A VTG shows neither: two receivers may write it alike.
     const auto next = std::ranges::find_if(moments_ | std::views::reverse, [&](const Moment &moment) {
-        return holds(moment.held, part->signature);
+        return part->key && holds(moment.held, part->signature);
     });
     const Moment *newestOver = next == moments_.rend() ? nullptr : &*next;
     close(
@@ -294,25 +297,45 @@ void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
     if (!moment)
         moment = &open(*part, fixes);
     add(*moment, *part);
-    if (std::ranges::all_of(moment->expected,
-                            [&](const Signature &signature) { return holds(moment->held, signature); })
-        && !moment->expected.empty())
+    if (earlyVtg_ && earlyVtgTold_ + 1 == told_ && !holdsKind(*moment, Kind::Vtg)
+        && isAlongside(*moment, *earlyVtg_))
+        add(*moment, *earlyVtg_);
+    earlyVtg_.reset();
+    // Of a moment whose sentences name no mode, a GGA may still come to say that it is simulated.
+    const bool isComplete = !moment->expected.empty() && moment->isVouched
+                            && std::ranges::all_of(moment->expected, [&](const Signature &signature) {
+                                   return holds(moment->held, signature);
+                               });
+    if (isComplete)
         close([&](const Moment &other) { return &other == moment; }, fixes);
 }
 
 NmeaDecoder::Moment *NmeaDecoder::momentFor(const Part &part)
 {
-    const auto holds = [](const Moment &moment, Kind kind) {
-        return std::ranges::find(moment.held, kind, &Signature::kind) != moment.held.end();
-    };
     for (auto moment = moments_.rbegin(); moment != moments_.rend(); ++moment) {
-        if (holds(*moment, part.signature.kind))
+        if (holdsKind(*moment, part.signature.kind))
             continue;
-        // A VTG comes with the position sentences of its moment, at any place among them.
-        if (part.key ? part.key->isSame(moment->key) : moment->key.source == part.signature.receiver.source)
+        // A VTG, which has neither time nor place, belongs with the position sentence of its talker
+        // just before it, or else just after it.
+        if (part.key ? part.key->isSame(moment->key)
+                     : moment->lastTold + 1 == told_ && isAlongside(*moment, part))
             return &*moment;
     }
     return nullptr;
+}
+
+bool NmeaDecoder::holdsKind(const Moment &moment, Kind kind)
+{
+    return std::ranges::find(moment.held, kind, &Signature::kind) != moment.held.end();
+}
+
+bool NmeaDecoder::isAlongside(const Moment &moment, const Part &vtg)
+{
+    const Receiver &receiver = vtg.signature.receiver;
+    return moment.key.source == receiver.source
+           && std::ranges::find(moment.held, receiver.talker, [](const Signature &signature) {
+                  return signature.receiver.talker;
+              }) != moment.held.end();
 }
 
 NmeaDecoder::Moment &NmeaDecoder::open(const Part &part, QList<Fix> &fixes)
@@ -321,9 +344,6 @@ NmeaDecoder::Moment &NmeaDecoder::open(const Part &part, QList<Fix> &fixes)
         close([oldest = &moments_.front()](const Moment &moment) { return &moment == oldest; }, fixes);
     moments_.push_back({.key = *part.key, .expected = expectedWith(part.signature, *part.key)});
     Moment &moment = moments_.back();
-    if (earlyVtg_ && told_ - earlyVtgTold_ <= longestInterruption
-        && earlyVtg_->signature.receiver.source == part.key->source)
-        add(moment, *std::exchange(earlyVtg_, std::nullopt));
     return moment;
 }
 
@@ -354,8 +374,11 @@ void NmeaDecoder::add(Moment &moment, const Part &part)
         moment.accuracy = part.accuracy;
     }
     heard_.push_back({part.signature, moment.key});
-    if (heard_.size() > mostHeard)
-        heard_.erase(heard_.begin());
+    // A moment is forgotten whole, or it would seem to have held less than it did.
+    if (heard_.size() > mostHeard) {
+        const Key oldest = heard_.front().key;
+        std::erase_if(heard_, [&](const Heard &heard) { return heard.key.isSame(oldest); });
+    }
 }
 
 std::vector<NmeaDecoder::Signature> NmeaDecoder::expectedWith(const Signature &signature,
@@ -382,6 +405,10 @@ void NmeaDecoder::close(const std::function<bool(const Moment &)> &isOver, QList
             going.push_back(std::move(moment));
         } else if (auto fix = fixOf(moment)) {
             fixes.append(std::move(*fix));
+        } else if (moment.isSimulated) {
+            simulated_.push_back(moment.key);
+            if (simulated_.size() > mostMoments)
+                simulated_.erase(simulated_.begin());
         }
     }
     moments_ = std::move(going);

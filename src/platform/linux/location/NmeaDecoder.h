@@ -133,6 +133,9 @@ private:
     static std::optional<Part> partOf(const QByteArray &line);
     void take(const QByteArray &line, QList<Fix> &fixes);
     Moment *momentFor(const Part &part);
+    static bool holdsKind(const Moment &moment, Kind kind);
+    /// Whether \a vtg is of the talker and source of one of the moment's sentences.
+    static bool isAlongside(const Moment &moment, const Part &vtg);
     Moment &open(const Part &part, QList<Fix> &fixes);
     void add(Moment &moment, const Part &part);
     /// What came with \a signature in the moments lately heard, other than that of \a key.
@@ -145,9 +148,11 @@ private:
     /// The oldest first.
     std::vector<Moment> moments_;
     std::vector<Heard> heard_;
+    /// The moments lately found to be simulated.
+    std::vector<Key> simulated_;
     /// How many sentences that tell of a fix have been heard.
     quint64 told_ = 0;
-    /// A VTG that came before the other sentences of its moment.
+    /// A VTG that may have come before the other sentences of its moment.
     std::optional<Part> earlyVtg_;
     quint64 earlyVtgTold_ = 0;
 };
