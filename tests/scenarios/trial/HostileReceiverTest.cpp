@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 #include <QTemporaryFile>
 
+#include <map>
+
 namespace pelorin {
 namespace {
 
@@ -37,43 +39,95 @@ class HostileReceiver
 public:
     enum class Clock { Sound, Stuck, Empty };
 
+    /// How the sound receiver writes its fixes.
+    enum class Style {
+        /// GNRMC and GNGGA with four decimals of a minute.
+        Plain,
+        /// GNRMC with four decimals and GPGGA with five, either first.
+        Mixed,
+        /// GNGGA with four decimals and GNVTG after it, without RMC.
+        GgaWithVtg,
+    };
+
     /// The sound receiver's fix for one second.
     struct SoundFix : Line {
         /// Its first sentence alone.
-        QByteArray rmc;
-        /// As the decoder makes it of the last sentence, which differs from that of the second before.
+        QByteArray first;
+        /// As the decoder makes it of the GGA, which differs from that of the second before.
         double altitude;
     };
+
+    /// In m/s, as the sound receiver makes way.
+    static constexpr double speed = 6 * 1852 / 3600.0;
 
     explicit HostileReceiver(quint32 seed)
         : dice_(seed)
     {}
 
-    /// The sound receiver's fix for \a second, in an RMC and a GGA: GN, without a tag block, with
-    /// four decimals of a minute, making way to the north-east, with an altitude that rises a metre
-    /// each second and falls back every hundred.
-    SoundFix soundFix(int second, Clock clock) const
+    /// The sound receiver's fix for \a second: without a tag block, making way to the north-east at
+    /// 6 kn, with an altitude that rises a metre each second and falls back every hundred.
+    SoundFix soundFix(int second, Clock clock, Style style = Style::Plain) const
     {
         const double lat = 57.1 + second * 1e-5, lon = 11.2 + second * 1e-5;
-        const QByteArray place = placeFields(lat, lon, 4);
         const QByteArray time = clock == Clock::Sound   ? timeField(second)
                                 : clock == Clock::Stuck ? QByteArray("120000")
                                                         : QByteArray();
-        const QByteArray rmc = sentence("GNRMC," + time + ",A," + place + ",6.0,45.0,050324,,,A");
+        const QByteArray rmc =
+            sentence("GNRMC," + time + ",A," + placeFields(lat, lon, 4) + ",6.0,45.0,050324,,,A");
+        const auto gga = [&](const QByteArray &talker, int decimals) {
+            return sentence(talker + "GGA," + time + ',' + placeFields(lat, lon, decimals) + ",1,09,0.9,"
+                            + QByteArray::number(second % 100) + ".5,M,38.0,M,,");
+        };
+        const QByteArray vtg = sentence("GNVTG,45.0,T,,M,6.0,N,11.1,K,A");
+        const bool isTurned = second % 2 == 1;
+        const auto either = [&](const QByteArray &one, const QByteArray &other) {
+            return isTurned ? std::pair{other, other + one} : std::pair{one, one + other};
+        };
+        const auto [first, bytes] = style == Style::Plain   ? std::pair{rmc, rmc + gga("GN", 4)}
+                                    : style == Style::Mixed ? either(rmc, gga("GP", 5))
+                                                            : std::pair{gga("GN", 4), gga("GN", 4) + vtg};
         // As the decoder makes it, to the last bit.
-        const LocationUpdate update = NmeaDecoder().decode(rmc).value().update;
-        const QByteArray gga = sentence("GNGGA," + time + ',' + place + ",1,09,0.9,"
-                                        + QByteArray::number(second % 100) + ".5,M,38.0,M,,");
-        return {{rmc + gga, Place{update.latitude, update.longitude}},
-                rmc,
-                NmeaDecoder().decode(gga).value().update.altitude};
+        NmeaDecoder decoder;
+        QList<NmeaDecoder::Fix> fixes = decoder.feed(bytes);
+        fixes += decoder.finish();
+        const LocationUpdate update = fixes.value(0).update;
+        return {{bytes, Place{update.latitude, update.longitude}}, first, update.altitude};
+    }
+
+    /// A plotter in demo mode, its boat sailing elsewhere: as it writes its sentences itself, or as a
+    /// server writes those of a receiver that it speaks to in its own language, an RMC without a mode
+    /// beside a GGA that tells.
+    Line demo(int second)
+    {
+        const QByteArray time = timeField(second);
+        // Not written as the sound receiver writes.
+        const QByteArray place = placeFields(dice_.real(0, 80), dice_.real(0, 170), dice_.between(2, 3));
+        const QByteArray talker = dice_.pick(talkers);
+        const QByteArray mode = dice_.chance(0.5) ? "S" : "M";
+        const QByteArray quality = dice_.chance(0.5) ? "8" : "7";
+        const QByteArray gga =
+            sentence(talker + "GGA," + time + ',' + place + ',' + quality + ",08,1.0,10.0,M,35.0,M,,");
+        switch (dice_.between(0, 3)) {
+        case 0:
+            return {sentence(talker + "RMC," + time + ",A," + place + ",5.0,90.0,050324,,," + mode), {}};
+        case 1:
+            return {sentence(talker + "GLL," + place + ',' + time + ",A," + mode), {}};
+        case 2:
+            return {gga, {}};
+        default: {
+            const QByteArray rmc = sentence(talker + "RMC," + time + ",A," + place + ",5.0,90.0,050324,,");
+            return {dice_.chance(0.5) ? rmc + gga : gga + rmc, {}};
+        }
+        }
     }
 
     /// Anything that a network might carry around \a second of the sound receiver's clock; a true fix
     /// among it is of another receiver.
     Line noise(int second)
     {
-        switch (dice_.between(0, 9)) {
+        switch (dice_.between(0, 10)) {
+        case 10:
+            return demo(second + dice_.between(-2, 1));
         case 0:
             return {sentence(QByteArray(dice_.pick(talkers)) + dice_.pick(others)
                              + nonsense(dice_.between(0, 20))),
@@ -180,10 +234,10 @@ private:
         static constexpr const char *badLatHemispheres[] = {"", "n", "X", "NS", "E", "W", "0"};
         static constexpr const char *badLonHemispheres[] = {"", "e", "X", "EW", "N", "S", "0"};
         static constexpr const char *badStatus[] = {"V", "", "a", "AV", "1"};
-        static constexpr const char *badModes[] = {"N", "E"};
-        static constexpr const char *badQualities[] = {"0", "6", "", "x", "12", "-1"};
+        static constexpr const char *badModes[] = {"N", "E", "S", "M"};
+        static constexpr const char *badQualities[] = {"0", "6", "", "x", "12", "-1", "7", "8"};
         static constexpr const char *goodModes[] = {"A", "D", "F", "R", "P"};
-        static constexpr const char *goodQualities[] = {"1", "2", "3", "4", "5", "7", "8"};
+        static constexpr const char *goodQualities[] = {"1", "2", "3", "4", "5"};
 
         for (;;) {
             spoilt = 0;
@@ -221,11 +275,16 @@ private:
             }
             if (!isTrue && spoilt == 0)
                 continue;
-            // Alike to the sound receiver, it could not be told apart from it.
-            const bool isAlike = tag.isEmpty() && talker == "GN" && latitude.contains('.')
-                                 && longitude.contains('.') && latitude.size() - latitude.indexOf('.') == 5
-                                 && longitude.size() - longitude.indexOf('.') == 5;
-            if (isTrue && isAlike)
+            // Alike to the sound receiver in one of its ways, it could not be told apart from it, and a
+            // simulated one would spoil that moment.
+            const auto hasDecimals = [](const QByteArray &angle, int decimals) {
+                return angle.contains('.') && angle.size() - angle.indexOf('.') == decimals + 1;
+            };
+            const bool isAlike =
+                tag.isEmpty()
+                && ((talker == "GN" && hasDecimals(latitude, 4) && hasDecimals(longitude, 4))
+                    || (talker == "GP" && hasDecimals(latitude, 5) && hasDecimals(longitude, 5)));
+            if (isAlike)
                 continue;
             std::optional<Place> where;
             if (isTrue)
@@ -244,29 +303,58 @@ TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
     const int lines = trial::size(20000, 1000000);
     QByteArray stream;
     QList<Place> expected;
+    /// The altitude of each of the sound receiver's fixes.
+    QHash<Place, double> sound;
     for (int line = 0; line < lines; ++line) {
-        const Line next = line % 50 == 0 ? receiver.soundFix(line / 50, HostileReceiver::Clock::Sound)
-                                         : receiver.noise(line / 50);
-        stream += next.bytes;
-        if (next.place)
-            expected += line % 50 == 0 ? QList<Place>{*next.place, *next.place} : QList<Place>{*next.place};
+        const auto style = HostileReceiver::Style(line / 50 % 3);
+        if (line % 50 == 0) {
+            const HostileReceiver::SoundFix fix =
+                receiver.soundFix(line / 50, HostileReceiver::Clock::Sound, style);
+            sound.insert(*fix.place, fix.altitude);
+            stream += fix.bytes;
+            expected += *fix.place;
+        } else {
+            const Line next = receiver.noise(line / 50);
+            stream += next.bytes;
+            if (next.place)
+                expected += *next.place;
+        }
         if (receiver.dice().chance(0.001))
             stream += receiver.longLine(receiver.dice().between(100, 100000));
     }
     NmeaDecoder decoder;
     QList<Place> found;
+    const auto take = [&](const QList<NmeaDecoder::Fix> &fixes) {
+        for (const NmeaDecoder::Fix &fix : fixes) {
+            ASSERT_TRUE(isPossible(fix.update)) << fix.update.latitude << ' ' << fix.update.longitude;
+            const Place place{fix.update.latitude, fix.update.longitude};
+            found.append(place);
+            // Heard whole, whichever of its ways it writes.
+            if (sound.contains(place)) {
+                ASSERT_NEAR(fix.update.speed, HostileReceiver::speed, 1e-9) << found.size();
+                ASSERT_EQ(fix.update.altitude, sound[place]) << found.size();
+                ASSERT_EQ(fix.update.accuracy, 2 * 3 * 0.9) << found.size();
+            }
+        }
+    };
     for (qsizetype at = 0; at < stream.size();) {
         const qsizetype size = receiver.dice().between(1, 3000);
-        for (const NmeaDecoder::Fix &fix : decoder.feed(stream.mid(at, size))) {
-            ASSERT_TRUE(isPossible(fix.update)) << fix.update.latitude << ' ' << fix.update.longitude;
-            found.append({fix.update.latitude, fix.update.longitude});
-        }
+        take(decoder.feed(stream.mid(at, size)));
         at += size;
     }
+    take(decoder.finish());
+    // A moment is over when the stream shows it, which is sooner for some than for others: each fix
+    // found is one expected, in any order.
     ASSERT_EQ(found.size(), expected.size());
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        ASSERT_NEAR(found[i].first, expected[i].first, 1e-9) << i;
-        ASSERT_NEAR(found[i].second, expected[i].second, 1e-9) << i;
+    std::multimap<double, double> unfound;
+    for (const auto &[lat, lon] : std::as_const(expected))
+        unfound.emplace(lat, lon);
+    for (const auto &[lat, lon] : std::as_const(found)) {
+        auto match = unfound.lower_bound(lat - 1e-9);
+        while (match != unfound.end() && match->first <= lat + 1e-9 && std::abs(match->second - lon) > 1e-9)
+            ++match;
+        ASSERT_TRUE(match != unfound.end() && match->first <= lat + 1e-9) << lat << ' ' << lon;
+        unfound.erase(match);
     }
     trial::report("hostile receiver decoded", QString("%1 lines, %2 fixes").arg(lines).arg(found.size()));
 }
@@ -308,7 +396,8 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
     int drops = 0;
     for (int second = 0; second < seconds; ++second) {
         const auto clockKind = HostileReceiver::Clock(second / 100 % 3);
-        const HostileReceiver::SoundFix sound = receiver.soundFix(second, clockKind);
+        const auto style = HostileReceiver::Style(second / 20 % 3);
+        const HostileReceiver::SoundFix sound = receiver.soundFix(second, clockKind, style);
         soundPlaces.insert(*sound.place);
         if (link && receiver.dice().chance(0.03)) {
             link->abort();
@@ -319,9 +408,12 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         if (!link) {
             ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
             link = plotter.nextPendingConnection();
-            // What comes first on a connection is followed. Its RMC alone, so that what is delivered
-            // of it cannot be taken for the whole fix below.
-            bytes += sound.rmc;
+            // What comes first on a connection is followed, unless it is a demo. The sound receiver's
+            // first sentence alone, so that what is delivered of it cannot be taken for the whole fix
+            // below.
+            for (int line = receiver.dice().between(0, 2); line > 0; --line)
+                bytes += receiver.demo(second).bytes;
+            bytes += sound.first;
         }
         for (int line = receiver.dice().between(0, 20); line > 0; --line)
             bytes += receiver.noise(second).bytes;
@@ -336,14 +428,18 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
             bytes += receiver.noise(second).bytes;
         link->write(bytes);
         // Waits for the last sentence of the fix: read after the next second began, it would be a
-        // moment of its own on a stuck clock, and the next fix a second position for that moment.
+        // moment of its own on a stuck clock, and the next fix a second position for that moment. A
+        // moment that the link holds is over after a short quiet.
         ASSERT_TRUE(eventually([&] {
+            pass(10ms);
             return !updates.isEmpty()
                    && Place{updates.last().latitude, updates.last().longitude} == *sound.place
                    && updates.last().altitude == sound.altitude;
         })) << "second "
             << second << " of a " << int(clockKind) << " clock";
         ASSERT_TRUE(isFollowed()) << "second " << second;
+        ASSERT_NEAR(updates.last().speed, HostileReceiver::speed, 1e-9)
+            << "second " << second << " written in the way " << int(style);
         pass(1s);
     }
     trial::report("hostile receiver on a link",
@@ -355,7 +451,8 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
     const int seconds = trial::size(600, 20000);
     QByteArray log;
     for (int second = 0; second < seconds; ++second) {
-        const Line sound = receiver.soundFix(second, HostileReceiver::Clock::Sound);
+        const Line sound =
+            receiver.soundFix(second, HostileReceiver::Clock::Sound, HostileReceiver::Style(second / 20 % 3));
         soundPlaces.insert(*sound.place);
         if (second > 0) {
             for (int line = receiver.dice().between(0, 20); line > 0; --line)
@@ -378,6 +475,10 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
     });
     pass(seconds * 2s);
     ASSERT_TRUE(isFollowed());
+    for (const LocationUpdate &update : std::as_const(updates)) {
+        ASSERT_NEAR(update.speed, HostileReceiver::speed, 1e-9) << update.latitude;
+        ASSERT_FALSE(qIsNaN(update.altitude)) << update.latitude;
+    }
     // Of the fixes that a clock ahead has made to be played together, only the last is delivered.
     EXPECT_GT(updates.size(), seconds / 3);
     ASSERT_FALSE(heard.isEmpty());
