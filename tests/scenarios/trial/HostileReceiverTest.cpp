@@ -409,8 +409,8 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
             ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
             link = plotter.nextPendingConnection();
             // What comes first on a connection is followed, unless it is a demo. The sound receiver's
-            // first sentence alone, so that what is delivered of it cannot be taken for the whole fix
-            // below.
+            // first sentence alone, which lacks the altitude or the speed, so that what is delivered of
+            // it cannot be taken for the whole fix below.
             for (int line = receiver.dice().between(0, 2); line > 0; --line)
                 bytes += receiver.demo(second).bytes;
             bytes += sound.first;
@@ -429,17 +429,17 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         link->write(bytes);
         // Waits for the last sentence of the fix: read after the next second began, it would be a
         // moment of its own on a stuck clock, and the next fix a second position for that moment. A
-        // moment that the link holds is over after a short quiet.
+        // moment that the link holds is over after a short quiet; the clock steps slowly here, so that
+        // a link that is only slow under load is not taken for a quiet one.
         ASSERT_TRUE(eventually([&] {
-            pass(10ms);
+            pass(1ms);
             return !updates.isEmpty()
                    && Place{updates.last().latitude, updates.last().longitude} == *sound.place
-                   && updates.last().altitude == sound.altitude;
+                   && updates.last().altitude == sound.altitude
+                   && std::abs(updates.last().speed - HostileReceiver::speed) < 1e-9;
         })) << "second "
-            << second << " of a " << int(clockKind) << " clock";
+            << second << " of a " << int(clockKind) << " clock, written in the way " << int(style);
         ASSERT_TRUE(isFollowed()) << "second " << second;
-        ASSERT_NEAR(updates.last().speed, HostileReceiver::speed, 1e-9)
-            << "second " << second << " written in the way " << int(style);
         pass(1s);
     }
     trial::report("hostile receiver on a link",

@@ -304,7 +304,7 @@ void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
     // Of a moment whose sentences name no mode, a GGA may still come to say that it is simulated.
     const bool isComplete = !moment->expected.empty() && moment->isVouched
                             && std::ranges::all_of(moment->expected, [&](const Signature &signature) {
-                                   return holds(moment->held, signature);
+                                   return holdsKind(*moment, signature.kind);
                                });
     if (isComplete)
         close([&](const Moment &other) { return &other == moment; }, fixes);

@@ -19,9 +19,9 @@ namespace pelorin {
 /// estimated fixes, damaged lines and all other traffic.
 ///
 /// A fix is given once its moment is over: when a sentence that it holds comes again, when it holds
-/// all that came with that receiver's last moments, when several sentences of other moments have come
-/// since its last, when a stream holds more moments at once than a boat has receivers, or when the caller
-/// says that the stream has paused or ended.
+/// each kind of sentence that came with that receiver's last moments, when several sentences of other moments
+/// have come since its last, when a stream holds more moments at once than a boat has receivers, or when the
+/// caller says that the stream has paused or ended.
 class NmeaDecoder
 {
 public:
@@ -108,7 +108,8 @@ private:
     struct Moment {
         Key key;
         std::vector<Signature> held;
-        /// What came with the same sentences lately; once all are held, the moment is over.
+        /// What came with the same sentences lately; once it holds a sentence of each of their kinds,
+        /// however written, the moment is over.
         std::vector<Signature> expected;
         std::optional<Receiver> receivers[3];
         double latitude = 0;
