@@ -125,7 +125,7 @@ TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
         // A byte spoilt into a "*" on the way, whose cut-short sentence the next digits happen to sum.
         sentence("GQRMC,030333,A,6653.737,S,01236.80,W,-3754").trimmed() + "0000,6,1e400,A\r\n",
         rmc().chopped(2) + ",A,1e3*3C\r\n",
-        "$\r\n$*\r\n*$GPRMC*\r\n",
+        "$\r\n$*\r\n*$GPRMC*\r\n$G\r\n",
         QByteArray("\0\xff$\xfe\0\n", 6),
     };
     for (const QByteArray &line : noise)

@@ -30,7 +30,7 @@ QByteArray sentenceIn(const QByteArray &line)
     const qsizetype start = line.lastIndexOf('$');
     const QByteArray sentence = start < 0 ? QByteArray() : line.mid(start).trimmed();
     // Some makers' own sentences end in the same three letters as the standard ones.
-    if (sentence.startsWith("$P") || sentence.indexOf('*') != sentence.size() - 3)
+    if (sentence.startsWith("$P") || sentence.size() < 4 || sentence.indexOf('*') != sentence.size() - 3)
         return {};
     char sum = 0;
     for (const char byte : sentence.sliced(1, sentence.size() - 4))
