@@ -128,10 +128,12 @@ public:
         switch (dice_.between(0, 10)) {
         case 10:
             return demo(second + dice_.between(-2, 1));
-        case 0:
-            return {sentence(QByteArray(dice_.pick(talkers)) + dice_.pick(others)
-                             + nonsense(dice_.between(0, 20))),
-                    {}};
+        case 0: {
+            const QByteArray kind = dice_.pick(others);
+            // A VTG of the sound receiver's talker just before its fix could be its own.
+            const QByteArray talker = kind == "VTG," ? dice_.pick(otherTalkers) : dice_.pick(talkers);
+            return {sentence(talker + kind + nonsense(dice_.between(0, 20))), {}};
+        }
         case 1:
             return {QByteArray(dice_.pick(otherLines)), {}};
         case 2: {
@@ -163,6 +165,8 @@ public:
 private:
     static constexpr const char *talkers[] = {"GP", "GN", "GL", "GA", "GB", "GQ", "BD",
                                               "II", "IN", "EC", "YX", "ZZ", "00"};
+    static constexpr const char *otherTalkers[] = {"GP", "GL", "GA", "GB", "GQ",
+                                                   "BD", "II", "IN", "EC", "YX"};
     static constexpr const char *others[] = {"VTG,", "GSA,", "GSV,", "ZDA,", "HDT,", "MWV,", "DPT,", "TXT,"};
     static constexpr const char *otherLines[] = {
         "!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n",
