@@ -409,6 +409,7 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
             ++drops;
         }
         QByteArray bytes;
+        const bool isNew = !link;
         if (!link) {
             ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
             link = plotter.nextPendingConnection();
@@ -442,7 +443,16 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
                    && updates.last().altitude == sound.altitude
                    && std::abs(updates.last().speed - HostileReceiver::speed) < 1e-9;
         })) << "second "
-            << second << " of a " << int(clockKind) << " clock, written in the way " << int(style);
+            << second << " of a " << int(clockKind) << " clock, written in the way " << int(style) << ", "
+            << (updates.isEmpty() ? QString("no update")
+                                  : QString("the last update at %1 %2, %3 m up at %4 m/s, of %5")
+                                        .arg(updates.last().latitude, 0, 'f', 7)
+                                        .arg(updates.last().longitude, 0, 'f', 7)
+                                        .arg(updates.last().altitude)
+                                        .arg(updates.last().speed)
+                                        .arg(updates.size()))
+                   .toStdString()
+            << (isNew ? ", on a new link" : "") << "; " << bytes.size() << " bytes";
         ASSERT_TRUE(isFollowed()) << "second " << second;
         pass(1s);
     }

@@ -278,7 +278,7 @@ void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
     // The receiver has gone on to its next moment, and so have those heard before its last. A moment that
     // has not been told of for a while is over too. A VTG shows neither: two receivers may write it alike.
     const auto next = std::ranges::find_if(moments_ | std::views::reverse, [&](const Moment &moment) {
-        return part->key && holds(moment.held, part->signature);
+        return part->key && !moment.isOver && holds(moment.held, part->signature);
     });
     const Moment *newestOver = next == moments_.rend() ? nullptr : &*next;
     close(
@@ -313,7 +313,7 @@ void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
 NmeaDecoder::Moment *NmeaDecoder::momentFor(const Part &part)
 {
     for (auto moment = moments_.rbegin(); moment != moments_.rend(); ++moment) {
-        if (holdsKind(*moment, part.signature.kind))
+        if (moment->isOver || holdsKind(*moment, part.signature.kind))
             continue;
         // A VTG, which has neither time nor place, belongs with the position sentence of its talker
         // just before it, or else just after it.
@@ -399,19 +399,24 @@ std::vector<NmeaDecoder::Signature> NmeaDecoder::expectedWith(const Signature &s
 
 void NmeaDecoder::close(const std::function<bool(const Moment &)> &isOver, QList<Fix> &fixes)
 {
-    std::vector<Moment> going;
     for (Moment &moment : moments_) {
-        if (!isOver(moment)) {
-            going.push_back(std::move(moment));
-        } else if (auto fix = fixOf(moment)) {
-            fixes.append(std::move(*fix));
-        } else if (moment.isSimulated) {
+        if (moment.isOver || !isOver(moment))
+            continue;
+        moment.isOver = true;
+        if (moment.isSimulated) {
             simulated_.push_back(moment.key);
             if (simulated_.size() > mostMoments)
                 simulated_.erase(simulated_.begin());
         }
     }
-    moments_ = std::move(going);
+    // Fixes are given in the order that their moments began, so that the receiver heard first gives the
+    // first fix.
+    const auto going = std::ranges::find_if(moments_, [](const Moment &moment) { return !moment.isOver; });
+    for (auto moment = moments_.begin(); moment != going; ++moment) {
+        if (auto fix = fixOf(*moment))
+            fixes.append(std::move(*fix));
+    }
+    moments_.erase(moments_.begin(), going);
 }
 
 std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)

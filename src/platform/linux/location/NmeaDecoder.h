@@ -18,10 +18,10 @@ namespace pelorin {
 /// moment that one of its sentences calls simulated or manual gives nothing, and nor do void and
 /// estimated fixes, damaged lines and all other traffic.
 ///
-/// A fix is given once its moment is over: when a sentence that it holds comes again, when it holds
-/// each kind of sentence that came with that receiver's last moments, when several sentences of other moments
-/// have come since its last, when a stream holds more moments at once than a boat has receivers, or when the
-/// caller says that the stream has paused or ended.
+/// A moment is over when a sentence that it holds comes again, when it holds each kind of sentence that
+/// came with that receiver's last moments, when several sentences of other moments have come since its
+/// last, when a stream holds more moments at once than a boat has receivers, or when the caller says that
+/// the stream has paused or ended. Its fix is given then, after those of the moments that began before it.
 class NmeaDecoder
 {
 public:
@@ -123,6 +123,8 @@ private:
         bool isVouched = false;
         /// The count of sentences heard when it was last told something.
         quint64 lastTold = 0;
+        /// Whether it is over, though its fix waits for those of the moments that began before it.
+        bool isOver = false;
     };
 
     /// A sentence lately heard, and the moment that it came in.
@@ -141,7 +143,7 @@ private:
     void add(Moment &moment, const Part &part);
     /// What came with \a signature in the moments lately heard, other than that of \a key.
     std::vector<Signature> expectedWith(const Signature &signature, const Key &key) const;
-    /// Ends the moments that \a isOver picks, asked of each once, oldest first.
+    /// Ends the moments that \a isOver picks, asked once of each that is not over yet, oldest first.
     void close(const std::function<bool(const Moment &)> &isOver, QList<Fix> &fixes);
     static std::optional<Fix> fixOf(const Moment &moment);
 
