@@ -253,6 +253,8 @@ QList<NmeaDecoder::Fix> NmeaDecoder::settle()
 {
     QList<Fix> fixes;
     close([](const Moment &moment) { return moment.expected.empty() && moment.isVouched; }, fixes);
+    // What was sent at once has come in its order; a moment still held need not hold back the rest.
+    release(false, fixes);
     return fixes;
 }
 
@@ -409,14 +411,21 @@ void NmeaDecoder::close(const std::function<bool(const Moment &)> &isOver, QList
                 simulated_.erase(simulated_.begin());
         }
     }
-    // Fixes are given in the order that their moments began, so that the receiver heard first gives the
-    // first fix.
-    const auto going = std::ranges::find_if(moments_, [](const Moment &moment) { return !moment.isOver; });
-    for (auto moment = moments_.begin(); moment != going; ++moment) {
-        if (auto fix = fixOf(*moment))
+    release(true, fixes);
+}
+
+void NmeaDecoder::release(bool isInOrder, QList<Fix> &fixes)
+{
+    std::vector<Moment> going;
+    bool isWaiting = false;
+    for (Moment &moment : moments_) {
+        isWaiting = isWaiting || (isInOrder && !moment.isOver);
+        if (!moment.isOver || isWaiting)
+            going.push_back(std::move(moment));
+        else if (auto fix = fixOf(moment))
             fixes.append(std::move(*fix));
     }
-    moments_.erase(moments_.begin(), going);
+    moments_ = std::move(going);
 }
 
 std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)

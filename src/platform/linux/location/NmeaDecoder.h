@@ -21,7 +21,8 @@ namespace pelorin {
 /// A moment is over when a sentence that it holds comes again, when it holds each kind of sentence that
 /// came with that receiver's last moments, when several sentences of other moments have come since its
 /// last, when a stream holds more moments at once than a boat has receivers, or when the caller says that
-/// the stream has paused or ended. Its fix is given then, after those of the moments that began before it.
+/// the stream has paused or ended. Its fix is given then, after those of the moments that began before it,
+/// or at a pause at the latest.
 class NmeaDecoder
 {
 public:
@@ -62,7 +63,8 @@ public:
     /// be over, in the order that these end.
     QList<Fix> feed(const QByteArray &bytes);
     /// Gives the fixes of the moments held that nothing more is known to come for, as at a pause in a
-    /// live stream. One whose RMC or GLL names no mode waits for what a GGA may say of it.
+    /// live stream, and those over that wait for another. One whose RMC or GLL names no mode waits for
+    /// what a GGA may say of it.
     QList<Fix> settle();
     /// Gives the fixes of all the moments held, the unfinished line taken as the last, as at the end of
     /// a stream.
@@ -145,6 +147,9 @@ private:
     std::vector<Signature> expectedWith(const Signature &signature, const Key &key) const;
     /// Ends the moments that \a isOver picks, asked once of each that is not over yet, oldest first.
     void close(const std::function<bool(const Moment &)> &isOver, QList<Fix> &fixes);
+    /// Gives the fixes of the moments over, in the order that they began; \a isInOrder holds back those
+    /// that began after one still open.
+    void release(bool isInOrder, QList<Fix> &fixes);
     static std::optional<Fix> fixOf(const Moment &moment);
 
     QByteArray unfinishedLine_;
