@@ -371,6 +371,20 @@ struct HostileLink : testing::Test {
         }
     }
 
+    /// The first of \a updates that is not one of the sound receiver's.
+    QString strayOf(const QList<LocationUpdate> &updates) const
+    {
+        for (qsizetype i = 0; i < updates.size(); ++i) {
+            if (!soundPlaces.contains(Place{updates[i].latitude, updates[i].longitude}))
+                return QString("update %1 of %2 at %3 %4")
+                    .arg(i)
+                    .arg(updates.size())
+                    .arg(updates[i].latitude, 0, 'f', 7)
+                    .arg(updates[i].longitude, 0, 'f', 7);
+        }
+        return {};
+    }
+
     /// Whether every update so far is one of the sound receiver's.
     bool isFollowed() const
     {
@@ -488,7 +502,7 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
         heard.append(clock.sinceLaunch());
     });
     pass(seconds * 2s);
-    ASSERT_TRUE(isFollowed());
+    ASSERT_TRUE(isFollowed()) << strayOf(updates).toStdString();
     for (const LocationUpdate &update : std::as_const(updates)) {
         ASSERT_NEAR(update.speed, HostileReceiver::speed, 1e-9) << update.latitude;
         ASSERT_FALSE(qIsNaN(update.altitude)) << update.latitude;
