@@ -21,19 +21,62 @@
 namespace pelorin {
 namespace {
 
-TEST(NmeaDecoder, CompletesAPositionWithWhatOtherSentencesToldUntilThatIsStale)
+/// The fixes of a whole stream.
+QList<NmeaDecoder::Fix> fixesOf(const QByteArray &stream)
 {
     NmeaDecoder decoder;
-    const LocationUpdate update = decoder.feed(gga(7) + rmc(7)).last().update;
-    EXPECT_DOUBLE_EQ(update.latitude, 37.5);
-    EXPECT_DOUBLE_EQ(update.longitude, 23.25);
-    EXPECT_NEAR(update.speed, 5.144, 0.001);
-    EXPECT_EQ(update.altitude, 7);
-    EXPECT_EQ(update.accuracy, 12);
+    QList<NmeaDecoder::Fix> fixes = decoder.feed(stream);
+    return fixes + decoder.finish();
+}
 
-    const LocationUpdate later = decoder.feed(rmc().repeated(30)).last().update;
-    EXPECT_EQ(later.accuracy, NmeaDecoder::nominalAccuracy);
-    EXPECT_TRUE(qIsNaN(later.altitude));
+TEST(NmeaDecoder, MakesOneFixOfTheSentencesOfAMomentWhateverTheirTalkersAndDecimals)
+{
+    const QByteArray finer = placeFields(37.5 + 0.00004 / 60, 23.25 - 0.00004 / 60, 5);
+    const QByteArray coarser = placeFields(37.5, 23.25, 4);
+    const QByteArray rmc = sentence("GNRMC,120000,A," + coarser + ",6.0,45.0,050324,,,A");
+    const QByteArray gga = sentence("GPGGA,120000," + finer + ",1,08,8.0,12.5,M,35.0,M,,");
+    const QByteArray vtg = sentence("GPVTG,45.0,T,,M,6.0,N,11.1,K,A");
+    const QByteArray noSpeed = sentence("GPRMC,120001,A," + coarser + ",,,050324,,,A");
+    struct Case {
+        const char *what;
+        QByteArray stream;
+        double speed;
+        double altitude;
+        double accuracy;
+    };
+    const Case cases[] = {
+        {"GGA first", gga + rmc, 6 * 1852 / 3600.0, 12.5, 48},
+        {"RMC first", rmc + gga, 6 * 1852 / 3600.0, 12.5, 48},
+        {"between others", rmc + sentence("GPGSA,A,3,01,02,03,,,,,,,,,,2.0,8.0,1.5") + vtg + gga,
+         6 * 1852 / 3600.0, 12.5, 48},
+        {"GGA and VTG", gga + vtg, 6 * 1852 / 3600.0, 12.5, 48},
+        {"VTG first", vtg + gga, 6 * 1852 / 3600.0, 12.5, 48},
+        {"VTG in km/h", gga + sentence("GPVTG,45.0,T,,M,,N,18.0,K,A"), 5, 12.5, 48},
+        {"VTG simulated", gga + sentence("GPVTG,45.0,T,,M,6.0,N,11.1,K,S"), qQNaN(), 12.5, 48},
+        {"RMC alone", rmc, 6 * 1852 / 3600.0, qQNaN(), NmeaDecoder::nominalAccuracy},
+        {"GGA alone", gga, qQNaN(), 12.5, 48},
+    };
+    for (const auto &[what, stream, speed, altitude, accuracy] : cases) {
+        const QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
+        ASSERT_EQ(fixes.size(), 1) << what;
+        const LocationUpdate &update = fixes[0].update;
+        // The finer place of the two.
+        EXPECT_NEAR(update.latitude, 37.5 + (stream.contains("GGA") ? 0.00004 / 60 : 0), 1e-12) << what;
+        const auto near = [](double value, double expected) {
+            return qIsNaN(expected) ? qIsNaN(value) : std::abs(value - expected) < 1e-9;
+        };
+        EXPECT_TRUE(near(update.speed, speed)) << what << ": " << update.speed;
+        EXPECT_TRUE(near(update.altitude, altitude)) << what << ": " << update.altitude;
+        EXPECT_DOUBLE_EQ(update.accuracy, accuracy) << what;
+        EXPECT_EQ(fixes[0].hasDilution, accuracy == 48) << what;
+    }
+
+    // What the next moment leaves empty is unknown, not what the last one told.
+    const QList<NmeaDecoder::Fix> fixes = fixesOf(gga + rmc + noSpeed);
+    ASSERT_EQ(fixes.size(), 2);
+    EXPECT_TRUE(qIsNaN(fixes[1].update.speed));
+    EXPECT_TRUE(qIsNaN(fixes[1].update.altitude));
+    EXPECT_EQ(fixes[1].update.accuracy, NmeaDecoder::nominalAccuracy);
 }
 
 TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
@@ -64,6 +107,18 @@ TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
         sentence("GPGGA,120000,3730.000,N,02315.000,E,,08,2.0,,M,,M,,"),
         sentence("GPGLL,3730.000,N,02315.000,E,120000,A,N"),
         sentence("GPGLL,3730.000,N,02315.000,E,120000,A,E"),
+        // Simulated, manual input, and both as a server writes them of a receiver that it speaks to in
+        // its own language, whose RMC names no mode.
+        sentence("GPRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,S"),
+        sentence("GPRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,M"),
+        sentence("GPGLL,3730.000,N,02315.000,E,120000,A,S"),
+        sentence("GPGLL,3730.000,N,02315.000,E,120000,A,M"),
+        sentence("GPGGA,120000,3730.000,N,02315.000,E,8,08,2.0,,M,,M,,"),
+        sentence("GPGGA,120000,3730.000,N,02315.000,E,7,08,2.0,,M,,M,,"),
+        sentence("GPRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,")
+            + sentence("GPGGA,120000,3730.000,N,02315.000,E,8,08,2.0,12.0,M,,M,,"),
+        sentence("GPGGA,120000.00,3730.0000,N,02315.0000,E,7,08,2.0,12.0,M,,M,,")
+            + sentence("GPRMC,120000.00,A,3730.000,N,02315.000,E,10.0,90.0,050324,,"),
         sentence("PGRMC,120000,A,3730.000,N,02315.000,E,10.0,90.0,050324,,,A"),
         sentence("GPRMC"),
         sentence("GPGGA,,"),
@@ -72,11 +127,11 @@ TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
         // A byte spoilt into a "*" on the way, whose cut-short sentence the next digits happen to sum.
         sentence("GQRMC,030333,A,6653.737,S,01236.80,W,-3754").trimmed() + "0000,6,1e400,A\r\n",
         rmc().chopped(2) + ",A,1e3*3C\r\n",
-        "$\r\n$*\r\n*$GPRMC*\r\n",
+        "$\r\n$*\r\n*$GPRMC*\r\n$G\r\n",
         QByteArray("\0\xff$\xfe\0\n", 6),
     };
     for (const QByteArray &line : noise)
-        EXPECT_TRUE(NmeaDecoder().feed(line).isEmpty()) << line.constData();
+        EXPECT_TRUE(fixesOf(line).isEmpty()) << line.constData();
 }
 
 TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
@@ -99,6 +154,8 @@ TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
             for (const NmeaDecoder::Fix &fix : decoder.feed(QByteArray(1, byte)))
                 updates.append(fix.update);
         }
+        for (const NmeaDecoder::Fix &fix : decoder.finish())
+            updates.append(fix.update);
         ASSERT_EQ(updates.size(), 1) << stream.right(100).constData();
         EXPECT_DOUBLE_EQ(updates[0].latitude, 37.5);
         EXPECT_LE(updates[0].accuracy, 15);
@@ -117,12 +174,20 @@ TEST(NmeaDecoder, TellsReceiversApartAndCompletesEachWithWhatItToldItself)
     for (const auto &[line, receiver] : lines)
         EXPECT_EQ(NmeaDecoder().decode(line).value().receiver, receiver) << line.constData();
 
-    NmeaDecoder decoder;
-    const QList<NmeaDecoder::Fix> fixes = decoder.feed(ggaAt("II", atSea, 7) + rmc(7));
-    ASSERT_EQ(fixes.size(), 2);
-    EXPECT_EQ(fixes[0].update.accuracy, 12);
-    EXPECT_EQ(fixes[1].update.accuracy, NmeaDecoder::nominalAccuracy);
-    EXPECT_TRUE(qIsNaN(fixes[1].update.altitude));
+    // One receiver that writes two talkers is one; two that lie metres apart, or whose clocks differ, are
+    // two.
+    const QList<NmeaDecoder::Fix> whole = fixesOf(ggaAt("II", atSea, 7) + rmc(7));
+    ASSERT_EQ(whole.size(), 1);
+    EXPECT_EQ(whole[0].receiver, (Receiver{"", "GP", 3, 3}));
+    EXPECT_EQ(whole[0].update.accuracy, 12);
+    EXPECT_EQ(whole[0].update.altitude, 7);
+    for (const QByteArray &two : {ggaAt("II", nearby, 7) + rmc(7), ggaAt("II", atSea, 8) + rmc(7)}) {
+        const QList<NmeaDecoder::Fix> fixes = fixesOf(two);
+        ASSERT_EQ(fixes.size(), 2) << two.constData();
+        EXPECT_EQ(fixes[0].update.accuracy, 12);
+        EXPECT_EQ(fixes[1].update.accuracy, NmeaDecoder::nominalAccuracy);
+        EXPECT_TRUE(qIsNaN(fixes[1].update.altitude));
+    }
 }
 
 TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
@@ -143,6 +208,7 @@ TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
     };
     const auto taken = [](const QByteArray &stream, ReceiverChoice &choice, NmeaDecoder &decoder) {
         QList<double> latitudes;
+
         // Each fix is heard at the moment that it gives.
         for (const NmeaDecoder::Fix &fix : decoder.feed(stream)) {
             if (choice.takes(fix, (Millis(QTime(23, 59, 50).msecsTo(fix.time)) + 24h) % 24h))
@@ -162,7 +228,7 @@ TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
         }
         ReceiverChoice choice;
         NmeaDecoder decoder;
-        EXPECT_EQ(taken(both, choice, decoder), QList<double>(40, first)) << what;
+        EXPECT_EQ(taken(both, choice, decoder), QList<double>(20, first)) << what;
     }
 
     // Only the second, while the first is silent for a while; then both again.
@@ -173,6 +239,29 @@ TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
     NmeaDecoder decoder;
     EXPECT_EQ(taken(stream, choice, decoder), QList<double>(5, first) + QList<double>(16, north))
         << "the first was last heard at second 4, and the second is taken from second 14";
+}
+
+TEST(ReceiverChoice, KeepsTheAccuracyOfTheFollowedReceiverAmongOtherTalkersForAWhile)
+{
+    // An HDOP once, then positions without one, each after those of eight other receivers.
+    QByteArray stream = gga(0) + rmc(0);
+    for (int second = 1; second <= 30; ++second) {
+        for (const char *talker : {"GA", "GL", "GB", "BD", "GQ", "II", "IN", "EC"})
+            stream += rmcAt(talker, nearby, second);
+        stream += rmc(second);
+    }
+    NmeaDecoder decoder;
+    QList<NmeaDecoder::Fix> fixes = decoder.feed(stream);
+    fixes += decoder.finish();
+    ReceiverChoice choice;
+    QList<double> accuracies;
+    for (NmeaDecoder::Fix &fix : fixes) {
+        if (choice.takes(fix, (Millis(QTime(23, 59, 50).msecsTo(fix.time)) + 24h) % 24h))
+            accuracies.append(fix.update.accuracy);
+    }
+    const int kept = ReceiverChoice::usesOfAnAccuracy;
+    EXPECT_EQ(accuracies,
+              QList<double>(1 + kept, 12) + QList<double>(30 - kept, NmeaDecoder::nominalAccuracy));
 }
 
 TEST(NmeaDecoder, TakesTheEdgesOfTheGlobe)
@@ -532,6 +621,45 @@ TEST_F(NmeaSource, ALinkFollowsOneReceiver)
     link->write(rmcAt("II", nearby, 10));
     ASSERT_TRUE(eventually([&] { return updates.size() == 2; }));
     EXPECT_LT(updates[0].latitude, updates[1].latitude);
+}
+
+TEST_F(NmeaSource, ALinkHearsAReceiverWholeThoughItsSentencesComeApartAndPassesOverASimulatedOne)
+{
+    QTcpServer plotter;
+    ASSERT_TRUE(plotter.listen(QHostAddress::LocalHost));
+    listen(QString("nmea:127.0.0.1:%1").arg(plotter.serverPort()));
+    ASSERT_TRUE(eventually([&] { return plotter.hasPendingConnections(); }));
+    QTcpSocket *link = plotter.nextPendingConnection();
+    // Lets the app read what was sent before the next is sent.
+    const auto send = [&](const QByteArray &bytes) {
+        link->write(bytes);
+        static_cast<void>(eventually([] { return false; }, 50ms));
+    };
+
+    // A plotter in demo mode, as a server writes its fix: an RMC without a mode, then a GGA that tells.
+    const QByteArray demo = "3800.000,N,02400.000,E";
+    for (int second = 0; second < 3; ++second) {
+        send(sentence("GPRMC," + timeField(second) + ",A," + demo + ",5.0,90.0,050324,,"));
+        send(sentence("GPGGA," + timeField(second) + ',' + demo + ",8,08,1.0,10.0,M,35.0,M,,"));
+    }
+    // A receiver that writes GPGGA with five decimals and an HDOP of 8, and GNRMC with four at 6 kn.
+    for (int second = 3; second < 8; ++second) {
+        const double lat = 37.5 + second * 1e-4;
+        send(sentence("GPGGA," + timeField(second) + ',' + placeFields(lat, 23.25, 5) + ",1,08,8.0,"
+                      + QByteArray::number(second) + ",M,35.0,M,,"));
+        send(sentence("GNRMC," + timeField(second) + ",A," + placeFields(lat, 23.25, 4)
+                      + ",6.0,45.0,050324,,,A"));
+    }
+    ASSERT_TRUE(eventually([&] { return !updates.isEmpty() && updates.last().altitude == 7; }));
+    EXPECT_TRUE(
+        std::ranges::none_of(updates, [](const LocationUpdate &update) { return update.latitude > 37.9; }));
+    // The first moment of a link may be heard in pieces; the rest are whole.
+    for (qsizetype i = 1; i < updates.size(); ++i) {
+        EXPECT_NEAR(updates[i].speed, 6 * 1852 / 3600.0, 1e-9) << i;
+        EXPECT_EQ(updates[i].accuracy, 48) << i;
+        EXPECT_FALSE(qIsNaN(updates[i].altitude)) << i;
+    }
+    EXPECT_GE(updates.size(), 4);
 }
 
 TEST_F(NmeaSource, GpsdIsFoundWhenItStartsLateAndAgainAfterItWasKilled)

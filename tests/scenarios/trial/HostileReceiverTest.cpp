@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 #include <QTemporaryFile>
 
+#include <map>
+
 namespace pelorin {
 namespace {
 
@@ -37,34 +39,84 @@ class HostileReceiver
 public:
     enum class Clock { Sound, Stuck, Empty, Backwards };
 
+    /// How the sound receiver writes its fixes.
+    enum class Style {
+        /// GNRMC and GNGGA with four decimals of a minute.
+        Plain,
+        /// GNRMC with four decimals and GPGGA with five, either first.
+        Mixed,
+        /// GNGGA with four decimals and GNVTG after it, without RMC.
+        GgaWithVtg,
+    };
+
     /// The sound receiver's fix for one second.
     struct SoundFix : Line {
         /// Its first sentence alone.
-        QByteArray rmc;
-        /// As the decoder makes it of the last sentence, which differs from that of the second before.
+        QByteArray first;
+        /// As the decoder makes it of the GGA, which differs from that of the second before.
         double altitude;
     };
+
+    /// In m/s, as the sound receiver makes way.
+    static constexpr double speed = 6 * 1852 / 3600.0;
 
     explicit HostileReceiver(quint32 seed)
         : dice_(seed)
     {}
 
-    /// The sound receiver's fix for \a second, in an RMC and a GGA: GN, without a tag block, with
-    /// four decimals of a minute, making way to the north-east, with an altitude that rises a metre
-    /// each second and falls back every hundred.
-    SoundFix soundFix(int second, Clock clock) const
+    /// The sound receiver's fix for \a second: without a tag block, making way to the north-east at
+    /// 6 kn, with an altitude that rises a metre each second and falls back every hundred.
+    SoundFix soundFix(int second, Clock clock, Style style = Style::Plain) const
     {
         const double lat = 57.1 + second * 1e-5, lon = 11.2 + second * 1e-5;
-        const QByteArray place = placeFields(lat, lon, 4);
         const QByteArray time = timeOf(second, clock);
-        const QByteArray rmc = sentence("GNRMC," + time + ",A," + place + ",6.0,45.0,050324,,,A");
+        const QByteArray rmc =
+            sentence("GNRMC," + time + ",A," + placeFields(lat, lon, 4) + ",6.0,45.0,050324,,,A");
+        const auto gga = [&](const QByteArray &talker, int decimals) {
+            return sentence(talker + "GGA," + time + ',' + placeFields(lat, lon, decimals) + ",1,09,0.9,"
+                            + QByteArray::number(second % 100) + ".5,M,38.0,M,,");
+        };
+        const QByteArray vtg = sentence("GNVTG,45.0,T,,M,6.0,N,11.1,K,A");
+        const bool isTurned = second % 2 == 1;
+        const auto either = [&](const QByteArray &one, const QByteArray &other) {
+            return isTurned ? std::pair{other, other + one} : std::pair{one, one + other};
+        };
+        const auto [first, bytes] = style == Style::Plain   ? std::pair{rmc, rmc + gga("GN", 4)}
+                                    : style == Style::Mixed ? either(rmc, gga("GP", 5))
+                                                            : std::pair{gga("GN", 4), gga("GN", 4) + vtg};
         // As the decoder makes it, to the last bit.
-        const LocationUpdate update = NmeaDecoder().decode(rmc).value().update;
-        const QByteArray gga = sentence("GNGGA," + time + ',' + place + ",1,09,0.9,"
-                                        + QByteArray::number(second % 100) + ".5,M,38.0,M,,");
-        return {{rmc + gga, Place{update.latitude, update.longitude}},
-                rmc,
-                NmeaDecoder().decode(gga).value().update.altitude};
+        NmeaDecoder decoder;
+        QList<NmeaDecoder::Fix> fixes = decoder.feed(bytes);
+        fixes += decoder.finish();
+        const LocationUpdate update = fixes.value(0).update;
+        return {{bytes, Place{update.latitude, update.longitude}}, first, update.altitude};
+    }
+
+    /// A plotter in demo mode, its boat sailing elsewhere: as it writes its sentences itself, or as a
+    /// server writes those of a receiver that it speaks to in its own language, an RMC without a mode
+    /// beside a GGA that tells.
+    Line demo(int second)
+    {
+        const QByteArray time = timeField(second);
+        // Not written as the sound receiver writes.
+        const QByteArray place = placeFields(dice_.real(0, 80), dice_.real(0, 170), dice_.between(2, 3));
+        const QByteArray talker = dice_.pick(talkers);
+        const QByteArray mode = dice_.chance(0.5) ? "S" : "M";
+        const QByteArray quality = dice_.chance(0.5) ? "8" : "7";
+        const QByteArray gga =
+            sentence(talker + "GGA," + time + ',' + place + ',' + quality + ",08,1.0,10.0,M,35.0,M,,");
+        switch (dice_.between(0, 3)) {
+        case 0:
+            return {sentence(talker + "RMC," + time + ",A," + place + ",5.0,90.0,050324,,," + mode), {}};
+        case 1:
+            return {sentence(talker + "GLL," + place + ',' + time + ",A," + mode), {}};
+        case 2:
+            return {gga, {}};
+        default: {
+            const QByteArray rmc = sentence(talker + "RMC," + time + ",A," + place + ",5.0,90.0,050324,,");
+            return {dice_.chance(0.5) ? rmc + gga : gga + rmc, {}};
+        }
+        }
     }
 
     /// The time that the sound receiver gives at \a second, \a offset seconds off where it has one.
@@ -100,11 +152,15 @@ public:
     /// among it is of another receiver.
     Line noise(int second)
     {
-        switch (dice_.between(0, 9)) {
-        case 0:
-            return {sentence(QByteArray(dice_.pick(talkers)) + dice_.pick(others)
-                             + nonsense(dice_.between(0, 20))),
-                    {}};
+        switch (dice_.between(0, 10)) {
+        case 10:
+            return demo(second + dice_.between(-2, 1));
+        case 0: {
+            const QByteArray kind = dice_.pick(others);
+            // A VTG of the sound receiver's talker just before its fix could be its own.
+            const QByteArray talker = kind == "VTG," ? dice_.pick(otherTalkers) : dice_.pick(talkers);
+            return {sentence(talker + kind + nonsense(dice_.between(0, 20))), {}};
+        }
         case 1:
             return {QByteArray(dice_.pick(otherLines)), {}};
         case 2: {
@@ -136,6 +192,8 @@ public:
 private:
     static constexpr const char *talkers[] = {"GP", "GN", "GL", "GA", "GB", "GQ", "BD",
                                               "II", "IN", "EC", "YX", "ZZ", "00"};
+    static constexpr const char *otherTalkers[] = {"GP", "GL", "GA", "GB", "GQ",
+                                                   "BD", "II", "IN", "EC", "YX"};
     static constexpr const char *others[] = {"VTG,", "GSA,", "GSV,", "ZDA,", "HDT,", "MWV,", "DPT,", "TXT,"};
     static constexpr const char *otherLines[] = {
         "!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n",
@@ -207,10 +265,10 @@ private:
         static constexpr const char *badLatHemispheres[] = {"", "n", "X", "NS", "E", "W", "0"};
         static constexpr const char *badLonHemispheres[] = {"", "e", "X", "EW", "N", "S", "0"};
         static constexpr const char *badStatus[] = {"V", "", "a", "AV", "1"};
-        static constexpr const char *badModes[] = {"N", "E"};
-        static constexpr const char *badQualities[] = {"0", "6", "", "x", "12", "-1"};
+        static constexpr const char *badModes[] = {"N", "E", "S", "M"};
+        static constexpr const char *badQualities[] = {"0", "6", "", "x", "12", "-1", "7", "8"};
         static constexpr const char *goodModes[] = {"A", "D", "F", "R", "P"};
-        static constexpr const char *goodQualities[] = {"1", "2", "3", "4", "5", "7", "8"};
+        static constexpr const char *goodQualities[] = {"1", "2", "3", "4", "5"};
 
         for (;;) {
             spoilt = 0;
@@ -248,11 +306,16 @@ private:
             }
             if (!isTrue && spoilt == 0)
                 continue;
-            // Alike to the sound receiver, it could not be told apart from it.
-            const bool isAlike = tag.isEmpty() && talker == "GN" && latitude.contains('.')
-                                 && longitude.contains('.') && latitude.size() - latitude.indexOf('.') == 5
-                                 && longitude.size() - longitude.indexOf('.') == 5;
-            if (isTrue && isAlike)
+            // Alike to the sound receiver in one of its ways, it could not be told apart from it, and a
+            // simulated one would spoil that moment.
+            const auto hasDecimals = [](const QByteArray &angle, int decimals) {
+                return angle.contains('.') && angle.size() - angle.indexOf('.') == decimals + 1;
+            };
+            const bool isAlike =
+                tag.isEmpty()
+                && ((talker == "GN" && hasDecimals(latitude, 4) && hasDecimals(longitude, 4))
+                    || (talker == "GP" && hasDecimals(latitude, 5) && hasDecimals(longitude, 5)));
+            if (isAlike)
                 continue;
             std::optional<Place> where;
             if (isTrue)
@@ -271,29 +334,58 @@ TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
     const int lines = trial::size(20000, 1000000);
     QByteArray stream;
     QList<Place> expected;
+    /// The altitude of each of the sound receiver's fixes.
+    QHash<Place, double> sound;
     for (int line = 0; line < lines; ++line) {
-        const Line next = line % 50 == 0 ? receiver.soundFix(line / 50, HostileReceiver::Clock::Sound)
-                                         : receiver.noise(line / 50);
-        stream += next.bytes;
-        if (next.place)
-            expected += line % 50 == 0 ? QList<Place>{*next.place, *next.place} : QList<Place>{*next.place};
+        const auto style = HostileReceiver::Style(line / 50 % 3);
+        if (line % 50 == 0) {
+            const HostileReceiver::SoundFix fix =
+                receiver.soundFix(line / 50, HostileReceiver::Clock::Sound, style);
+            sound.insert(*fix.place, fix.altitude);
+            stream += fix.bytes;
+            expected += *fix.place;
+        } else {
+            const Line next = receiver.noise(line / 50);
+            stream += next.bytes;
+            if (next.place)
+                expected += *next.place;
+        }
         if (receiver.dice().chance(0.001))
             stream += receiver.longLine(receiver.dice().between(100, 100000));
     }
     NmeaDecoder decoder;
     QList<Place> found;
+    const auto take = [&](const QList<NmeaDecoder::Fix> &fixes) {
+        for (const NmeaDecoder::Fix &fix : fixes) {
+            ASSERT_TRUE(isPossible(fix.update)) << fix.update.latitude << ' ' << fix.update.longitude;
+            const Place place{fix.update.latitude, fix.update.longitude};
+            found.append(place);
+            // Heard whole, whichever of its ways it writes.
+            if (sound.contains(place)) {
+                ASSERT_NEAR(fix.update.speed, HostileReceiver::speed, 1e-9) << found.size();
+                ASSERT_EQ(fix.update.altitude, sound[place]) << found.size();
+                ASSERT_EQ(fix.update.accuracy, 2 * 3 * 0.9) << found.size();
+            }
+        }
+    };
     for (qsizetype at = 0; at < stream.size();) {
         const qsizetype size = receiver.dice().between(1, 3000);
-        for (const NmeaDecoder::Fix &fix : decoder.feed(stream.mid(at, size))) {
-            ASSERT_TRUE(isPossible(fix.update)) << fix.update.latitude << ' ' << fix.update.longitude;
-            found.append({fix.update.latitude, fix.update.longitude});
-        }
+        take(decoder.feed(stream.mid(at, size)));
         at += size;
     }
+    take(decoder.finish());
+    // A moment is over when the stream shows it, which is sooner for some than for others: each fix
+    // found is one expected, in any order.
     ASSERT_EQ(found.size(), expected.size());
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        ASSERT_NEAR(found[i].first, expected[i].first, 1e-9) << i;
-        ASSERT_NEAR(found[i].second, expected[i].second, 1e-9) << i;
+    std::multimap<double, double> unfound;
+    for (const auto &[lat, lon] : std::as_const(expected))
+        unfound.emplace(lat, lon);
+    for (const auto &[lat, lon] : std::as_const(found)) {
+        auto match = unfound.lower_bound(lat - 1e-9);
+        while (match != unfound.end() && match->first <= lat + 1e-9 && std::abs(match->second - lon) > 1e-9)
+            ++match;
+        ASSERT_TRUE(match != unfound.end() && match->first <= lat + 1e-9) << lat << ' ' << lon;
+        unfound.erase(match);
     }
     trial::report("hostile receiver decoded", QString("%1 lines, %2 fixes").arg(lines).arg(found.size()));
 }
@@ -304,6 +396,20 @@ struct HostileLink : testing::Test {
         const Millis end = clock.sinceLaunch() + time;
         while (clock.step(end)) {
         }
+    }
+
+    /// The first of \a updates that is not one of the sound receiver's.
+    QString strayOf(const QList<LocationUpdate> &updates) const
+    {
+        for (qsizetype i = 0; i < updates.size(); ++i) {
+            if (!soundPlaces.contains(Place{updates[i].latitude, updates[i].longitude}))
+                return QString("update %1 of %2 at %3 %4")
+                    .arg(i)
+                    .arg(updates.size())
+                    .arg(updates[i].latitude, 0, 'f', 7)
+                    .arg(updates[i].longitude, 0, 'f', 7);
+        }
+        return {};
     }
 
     /// Whether every update so far is one of the sound receiver's.
@@ -335,7 +441,8 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
     int drops = 0;
     for (int second = 0; second < seconds; ++second) {
         const auto clockKind = HostileReceiver::Clock(second / 100 % 3);
-        const HostileReceiver::SoundFix sound = receiver.soundFix(second, clockKind);
+        const auto style = HostileReceiver::Style(second / 20 % 3);
+        const HostileReceiver::SoundFix sound = receiver.soundFix(second, clockKind, style);
         soundPlaces.insert(*sound.place);
         if (link && receiver.dice().chance(0.03)) {
             link->abort();
@@ -343,12 +450,16 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
             ++drops;
         }
         QByteArray bytes;
+        const bool isNew = !link;
         if (!link) {
             ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
             link = plotter.nextPendingConnection();
-            // What comes first on a connection is followed. Its RMC alone, so that what is delivered
-            // of it cannot be taken for the whole fix below.
-            bytes += sound.rmc;
+            // What comes first on a connection is followed, unless it is a demo. The sound receiver's
+            // first sentence alone, which lacks the altitude or the speed, so that what is delivered of
+            // it cannot be taken for the whole fix below.
+            for (int line = receiver.dice().between(0, 2); line > 0; --line)
+                bytes += receiver.demo(second).bytes;
+            bytes += sound.first;
         }
         for (int line = receiver.dice().between(0, 20); line > 0; --line)
             bytes += receiver.noise(second).bytes;
@@ -363,13 +474,26 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
             bytes += receiver.noise(second).bytes;
         link->write(bytes);
         // Waits for the last sentence of the fix: read after the next second began, it would be a
-        // moment of its own on a stuck clock, and the next fix a second position for that moment.
+        // moment of its own on a stuck clock, and the next fix a second position for that moment. A
+        // moment that the link holds is over after a short quiet; the clock steps slowly here, so that
+        // a link that is only slow under load is not taken for a quiet one.
         ASSERT_TRUE(eventually([&] {
+            pass(1ms);
             return !updates.isEmpty()
                    && Place{updates.last().latitude, updates.last().longitude} == *sound.place
-                   && updates.last().altitude == sound.altitude;
+                   && updates.last().altitude == sound.altitude
+                   && std::abs(updates.last().speed - HostileReceiver::speed) < 1e-9;
         })) << "second "
-            << second << " of a " << int(clockKind) << " clock";
+            << second << " of a " << int(clockKind) << " clock, written in the way " << int(style) << ", "
+            << (updates.isEmpty() ? QString("no update")
+                                  : QString("the last update at %1 %2, %3 m up at %4 m/s, of %5")
+                                        .arg(updates.last().latitude, 0, 'f', 7)
+                                        .arg(updates.last().longitude, 0, 'f', 7)
+                                        .arg(updates.last().altitude)
+                                        .arg(updates.last().speed)
+                                        .arg(updates.size()))
+                   .toStdString()
+            << (isNew ? ", on a new link" : "") << "; " << bytes.size() << " bytes";
         ASSERT_TRUE(isFollowed()) << "second " << second;
         pass(1s);
     }
@@ -387,7 +511,7 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
     int strays = 0;
     for (int second = 0; second < seconds; ++second) {
         const auto clockKind = HostileReceiver::Clock(second / stretch % 4);
-        const Line sound = receiver.soundFix(second, clockKind);
+        const Line sound = receiver.soundFix(second, clockKind, HostileReceiver::Style(second / 20 % 3));
         soundPlaces.insert(*sound.place);
         if (second > 0) {
             for (int line = receiver.dice().between(0, 20); line > 0; --line)
@@ -421,7 +545,11 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
         longestTurn = std::max(longestTurn, std::chrono::steady_clock::now() - start);
     }
     EXPECT_LT(longestTurn, 100ms);
-    ASSERT_TRUE(isFollowed());
+    ASSERT_TRUE(isFollowed()) << strayOf(updates).toStdString();
+    for (const LocationUpdate &update : std::as_const(updates)) {
+        ASSERT_NEAR(update.speed, HostileReceiver::speed, 1e-9) << update.latitude;
+        ASSERT_FALSE(qIsNaN(update.altitude)) << update.latitude;
+    }
     // Nothing stalls the replay: not a stray time, nor a clock that is stuck, lost or running backwards.
     Millis longestWait{};
     for (qsizetype i = 1; i < heard.size(); ++i)

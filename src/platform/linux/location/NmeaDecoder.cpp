@@ -1,20 +1,26 @@
 #include "platform/linux/location/NmeaDecoder.h"
 
-#include <QNmeaPositionInfoSource>
-
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <ranges>
 
 namespace pelorin {
 namespace {
 
 /// In metres. The accuracy is twice this times the HDOP: 12 m for an ordinary receiver at an HDOP of 2.
 constexpr double rangeError = 3;
-/// Enough for positions at 10 Hz in two kinds of sentence, with the rest once a second.
-constexpr int usesOfAValue = 25;
+constexpr double knot = 1852.0 / 3600;
 /// Several times the longest legal sentence.
 constexpr qsizetype longestLine = 512;
-/// More than a boat's network carries: of a stream that seems to hold more, the oldest are forgotten.
-constexpr size_t mostReceivers = 4;
+/// More than a boat's network carries: of a stream that seems to hold more moments at once, the oldest
+/// is taken to be over.
+constexpr size_t mostMoments = 4;
+/// The sentences lately heard: those of a few seconds of one receiver among others'.
+constexpr size_t mostHeard = 32;
+/// How many sentences of other moments may come between two of one moment, as on a network where
+/// receivers talk at once.
+constexpr quint64 longestInterruption = 8;
 
 /// What stands before the last "$" is a tag block, or what is left of a sentence that was cut short.
 /// A sentence ends with its checksum: of one that goes on after a "*", a byte was spoilt on the way,
@@ -24,7 +30,14 @@ QByteArray sentenceIn(const QByteArray &line)
     const qsizetype start = line.lastIndexOf('$');
     const QByteArray sentence = start < 0 ? QByteArray() : line.mid(start).trimmed();
     // Some makers' own sentences end in the same three letters as the standard ones.
-    if (sentence.startsWith("$P") || sentence.indexOf('*') != sentence.size() - 3)
+    if (sentence.startsWith("$P") || sentence.size() < 4 || sentence.indexOf('*') != sentence.size() - 3)
+        return {};
+    char sum = 0;
+    for (const char byte : sentence.sliced(1, sentence.size() - 4))
+        sum ^= byte;
+    const QByteArray written = sentence.right(2);
+    if (!std::ranges::all_of(written, [](char c) { return std::isxdigit(uchar(c)) != 0; })
+        || written.toInt(nullptr, 16) != uchar(sum))
         return {};
     return sentence;
 }
@@ -34,6 +47,17 @@ int latitudeField(const QByteArray &sentence)
 {
     const QByteArray kind = sentence.mid(3, 3);
     return kind == "RMC" ? 3 : kind == "GGA" ? 2 : kind == "GLL" ? 1 : -1;
+}
+
+/// What a sentence says of the fix that it gives.
+enum class Verdict { None, True, Simulated };
+
+/// Of a mode as RMC, GLL and VTG give it: N is void, E estimated, S simulated and M manual input.
+Verdict verdictOfMode(const QByteArray &mode)
+{
+    return mode == "N" || mode == "E"   ? Verdict::None
+           : mode == "S" || mode == "M" ? Verdict::Simulated
+                                        : Verdict::True;
 }
 
 /// Where the time of day stands in a sentence split at its commas.
@@ -65,24 +89,6 @@ bool isAngle(const QByteArray &field, const QByteArray &hemisphere, const char *
     return minutes < 60 && (degrees < mostDegrees || (degrees == mostDegrees && minutes == 0));
 }
 
-/// Whether the receiver says that the fix of a position sentence is a true one, neither void nor
-/// only estimated, and gives its place in a form that can be read.
-bool isTrueFix(const QList<QByteArray> &fields, int latitude)
-{
-    if (!isAngle(fields.value(latitude), fields.value(latitude + 1), "NS", 90)
-        || !isAngle(fields.value(latitude + 2), fields.value(latitude + 3), "EW", 180))
-        return false;
-    const QByteArray kind = fields.value(0).mid(3, 3);
-    const auto isTrueMode = [](const QByteArray &mode) { return mode != "N" && mode != "E"; };
-    if (kind == "GGA") {
-        const QByteArray quality = fields.value(6);
-        return quality.size() == 1 && isDigits(quality) && quality != "0" && quality != "6";
-    }
-    if (kind == "RMC")
-        return fields.value(2) == "A" && isTrueMode(fields.value(12));
-    return fields.value(6) == "A" && isTrueMode(fields.value(7));
-}
-
 /// The time of day as hhmmss, with or without a fraction of a second; an invalid time if it cannot be read.
 QTime timeIn(const QByteArray &field)
 {
@@ -93,6 +99,32 @@ QTime timeIn(const QByteArray &field)
     const auto number = [&](int at) { return whole.mid(at, 2).toInt(); };
     const int millis = int(("0." + fraction).toDouble() * 1000);
     return QTime(number(0), number(2), number(4), std::min(millis, 999));
+}
+
+/// A number written plainly, with digits and at most one point, and a sign only where \a mayBeNegative.
+double plainNumber(const QByteArray &field, bool mayBeNegative = false)
+{
+    const QByteArray number = mayBeNegative && field.startsWith('-') ? field.mid(1) : field;
+    if (number.isEmpty() || number == "." || number.count('.') > 1
+        || !isDigits(QByteArray(number).replace(".", "")))
+        return qQNaN();
+    return field.toDouble();
+}
+
+/// In degrees, of an angle that isAngle() has taken.
+double degreesOf(const QByteArray &field, const QByteArray &hemisphere)
+{
+    const qsizetype point = field.contains('.') ? field.indexOf('.') : field.size();
+    const QByteArray whole = field.left(point);
+    const double minutes = whole.right(2).toInt() + ("0." + field.mid(point + 1)).toDouble();
+    const double degrees = whole.chopped(2).toInt() + minutes / 60;
+    return hemisphere == "S" || hemisphere == "W" ? -degrees : degrees;
+}
+
+template <typename T>
+bool holds(const std::vector<T> &values, const T &value)
+{
+    return std::ranges::find(values, value) != values.end();
 }
 
 int decimalsOf(const QByteArray &number)
@@ -126,61 +158,85 @@ NmeaDecoder::Receiver receiverOf(const QByteArray &line, const QByteArray &sente
 
 } // namespace
 
-/// Qt's reader of single sentences, without the timers and the buffering of its source.
-class NmeaDecoder::Parser : private QNmeaPositionInfoSource
-{
-public:
-    Parser()
-        : QNmeaPositionInfoSource(RealTimeMode)
-    {
-        setUserEquivalentRangeError(rangeError);
-    }
-
-    /// Gives nothing unless the sentence is whole and belongs to a fix.
-    std::optional<QGeoPositionInfo> parse(const QByteArray &sentence)
-    {
-        QGeoPositionInfo info;
-        bool hasFix = false;
-        if (parsePosInfoFromNmeaData(sentence.constData(), int(sentence.size()), &info, &hasFix) && hasFix)
-            return info;
-        return std::nullopt;
-    }
-};
-
-NmeaDecoder::NmeaDecoder()
-    : parser_(std::make_unique<Parser>())
-{}
+NmeaDecoder::NmeaDecoder() = default;
 
 NmeaDecoder::~NmeaDecoder() = default;
 
-std::optional<NmeaDecoder::Fix> NmeaDecoder::decode(const QByteArray &line)
+bool NmeaDecoder::Key::isSame(const Key &other) const
+{
+    // Each is within half a unit of its last decimal of the true place.
+    const auto isNear = [](double a, double b, int decimals, int otherDecimals) {
+        const double rounding = (std::pow(10, -decimals) + std::pow(10, -otherDecimals)) / 2;
+        return std::abs(a - b) * 60 <= rounding + 1e-9;
+    };
+    return source == other.source && time == other.time
+           && isNear(latitude, other.latitude, latitudeDecimals, other.latitudeDecimals)
+           && isNear(longitude, other.longitude, longitudeDecimals, other.longitudeDecimals);
+}
+
+std::optional<NmeaDecoder::Part> NmeaDecoder::partOf(const QByteArray &line)
 {
     const QByteArray sentence = sentenceIn(line);
-    const int latitude = latitudeField(sentence);
     const QList<QByteArray> fields = sentence.left(sentence.indexOf('*')).split(',');
-    if (latitude < 0 || !isTrueFix(fields, latitude))
-        return std::nullopt;
-    const auto info = parser_->parse(sentence);
-    if (!info || !info->coordinate().isValid())
-        return std::nullopt;
+    const QByteArray kind = sentence.mid(3, 3);
+    Part part{.signature = {receiverOf(line, sentence), Kind::Vtg}};
+    if (kind == "VTG") {
+        // Course true, course magnetic, speed in knots, speed in km/h, each followed by its letter; a mode.
+        if (fields.value(6) == "N")
+            part.speed = plainNumber(fields.value(5)) * knot;
+        if (qIsNaN(part.speed) && fields.value(8) == "K")
+            part.speed = plainNumber(fields.value(7)) / 3.6;
+        if (verdictOfMode(fields.value(9)) != Verdict::True || qIsNaN(part.speed))
+            return std::nullopt;
+        return part;
+    }
 
-    const Receiver receiver = receiverOf(line, sentence);
-    Heard &heard = heardFrom(receiver);
-    const QGeoCoordinate place = info->coordinate();
-    if (const double accuracy = info->attribute(QGeoPositionInfo::HorizontalAccuracy); accuracy > 0)
-        heard.accuracy.hear(accuracy);
-    heard.speed.hear(info->attribute(QGeoPositionInfo::GroundSpeed));
-    heard.altitude.hear(place.altitude());
-
-    const LocationUpdate update{
-        .latitude = place.latitude(),
-        .longitude = place.longitude(),
-        .accuracy = heard.accuracy.useOr(nominalAccuracy),
-        .speed = heard.speed.useOr(qQNaN()),
-        .altitude = heard.altitude.useOr(qQNaN()),
+    const int latitude = latitudeField(sentence);
+    if (latitude < 0 || !isAngle(fields.value(latitude), fields.value(latitude + 1), "NS", 90)
+        || !isAngle(fields.value(latitude + 2), fields.value(latitude + 3), "EW", 180))
+        return std::nullopt;
+    Verdict verdict = Verdict::None;
+    if (kind == "GGA") {
+        part.signature.kind = Kind::Gga;
+        const QByteArray quality = fields.value(6);
+        if (quality.size() == 1 && isDigits(quality) && quality != "0" && quality != "6")
+            verdict = quality == "7" || quality == "8" ? Verdict::Simulated : Verdict::True;
+        part.isVouched = true;
+        if (const double dilution = plainNumber(fields.value(8)); dilution > 0)
+            part.accuracy = 2 * rangeError * dilution;
+        part.altitude = plainNumber(fields.value(9), true);
+    } else if (kind == "RMC") {
+        part.signature.kind = Kind::Rmc;
+        if (fields.value(2) == "A")
+            verdict = verdictOfMode(fields.value(12));
+        part.isVouched = !fields.value(12).isEmpty();
+        part.speed = plainNumber(fields.value(7)) * knot;
+    } else {
+        part.signature.kind = Kind::Gll;
+        if (fields.value(6) == "A")
+            verdict = verdictOfMode(fields.value(7));
+        part.isVouched = !fields.value(7).isEmpty();
+    }
+    if (verdict == Verdict::None)
+        return std::nullopt;
+    part.isSimulated = verdict == Verdict::Simulated;
+    part.key = Key{
+        .source = part.signature.receiver.source,
+        .time = timeIn(fields.value(timeField(sentence))),
+        .latitude = degreesOf(fields.value(latitude), fields.value(latitude + 1)),
+        .longitude = degreesOf(fields.value(latitude + 2), fields.value(latitude + 3)),
+        .latitudeDecimals = part.signature.receiver.latitudeDecimals,
+        .longitudeDecimals = part.signature.receiver.longitudeDecimals,
     };
-    // Of a time that cannot be read, Qt would make midnight.
-    return Fix{update, timeIn(fields.value(timeField(sentence))), receiver};
+    return part;
+}
+
+std::optional<NmeaDecoder::Fix> NmeaDecoder::decode(const QByteArray &line)
+{
+    QList<Fix> fixes;
+    take(line, fixes);
+    close([](const Moment &) { return true; }, fixes);
+    return fixes.isEmpty() ? std::nullopt : std::optional(fixes.last());
 }
 
 QList<NmeaDecoder::Fix> NmeaDecoder::feed(const QByteArray &bytes)
@@ -188,40 +244,213 @@ QList<NmeaDecoder::Fix> NmeaDecoder::feed(const QByteArray &bytes)
     QList<QByteArray> lines = unfinishedLine_.append(bytes).replace('\r', '\n').split('\n');
     unfinishedLine_ = lines.takeLast().right(longestLine);
     QList<Fix> fixes;
-    for (const QByteArray &line : std::as_const(lines)) {
-        if (auto fix = decode(line))
-            fixes.append(std::move(*fix));
-    }
+    for (const QByteArray &line : std::as_const(lines))
+        take(line, fixes);
     return fixes;
 }
 
-NmeaDecoder::Heard &NmeaDecoder::heardFrom(const Receiver &receiver)
+QList<NmeaDecoder::Fix> NmeaDecoder::settle()
 {
-    const auto known = std::ranges::find(heard_, receiver, &Heard::receiver);
-    if (known != heard_.end()) {
-        std::rotate(known, known + 1, heard_.end());
-    } else {
-        if (heard_.size() == mostReceivers)
-            heard_.erase(heard_.begin());
-        heard_.push_back({receiver});
-    }
-    return heard_.back();
+    QList<Fix> fixes;
+    close([](const Moment &moment) { return moment.expected.empty() && moment.isVouched; }, fixes);
+    // What was sent at once has come in its order; a moment still held need not hold back the rest.
+    release(false, fixes);
+    return fixes;
 }
 
-void NmeaDecoder::Recent::hear(double value)
+QList<NmeaDecoder::Fix> NmeaDecoder::finish()
 {
-    if (!qIsFinite(value))
+    QList<Fix> fixes;
+    take(std::exchange(unfinishedLine_, {}), fixes);
+    close([](const Moment &) { return true; }, fixes);
+    return fixes;
+}
+
+void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
+{
+    std::optional<Part> part = partOf(line);
+    if (!part)
         return;
-    value_ = value;
-    usesLeft_ = usesOfAValue;
+    // What comes late for a simulated moment is simulated too.
+    part->isSimulated =
+        part->isSimulated || (part->key && std::ranges::any_of(simulated_, [&](const Key &key) {
+                                  return key.isSame(*part->key);
+                              }));
+    ++told_;
+    // The receiver has gone on to its next moment, and so have those heard before its last. A moment that
+    // has not been told of for a while is over too. A VTG shows neither: two receivers may write it alike.
+    const auto next = std::ranges::find_if(moments_ | std::views::reverse, [&](const Moment &moment) {
+        return part->key && !moment.isOver && holds(moment.held, part->signature);
+    });
+    const Moment *newestOver = next == moments_.rend() ? nullptr : &*next;
+    close(
+        [&, over = newestOver != nullptr](const Moment &moment) mutable {
+            const bool isOver = over || told_ - moment.lastTold > longestInterruption;
+            over = over && &moment != newestOver;
+            return isOver;
+        },
+        fixes);
+    Moment *moment = momentFor(*part);
+    if (!moment && !part->key) {
+        earlyVtg_ = part;
+        earlyVtgTold_ = told_;
+        return;
+    }
+    if (!moment)
+        moment = &open(*part, fixes);
+    add(*moment, *part);
+    if (earlyVtg_ && earlyVtgTold_ + 1 == told_ && !holdsKind(*moment, Kind::Vtg)
+        && isAlongside(*moment, *earlyVtg_))
+        add(*moment, *earlyVtg_);
+    earlyVtg_.reset();
+    // Of a moment whose sentences name no mode, a GGA may still come to say that it is simulated.
+    const bool isComplete = !moment->expected.empty() && moment->isVouched
+                            && std::ranges::all_of(moment->expected, [&](const Signature &signature) {
+                                   return holdsKind(*moment, signature.kind);
+                               });
+    if (isComplete)
+        close([&](const Moment &other) { return &other == moment; }, fixes);
 }
 
-double NmeaDecoder::Recent::useOr(double fallback)
+NmeaDecoder::Moment *NmeaDecoder::momentFor(const Part &part)
 {
-    if (usesLeft_ == 0)
-        return fallback;
-    --usesLeft_;
-    return value_;
+    for (auto moment = moments_.rbegin(); moment != moments_.rend(); ++moment) {
+        if (moment->isOver || holdsKind(*moment, part.signature.kind))
+            continue;
+        // A VTG, which has neither time nor place, belongs with the position sentence of its talker
+        // just before it, or else just after it.
+        if (part.key ? part.key->isSame(moment->key)
+                     : moment->lastTold + 1 == told_ && isAlongside(*moment, part))
+            return &*moment;
+    }
+    return nullptr;
+}
+
+bool NmeaDecoder::holdsKind(const Moment &moment, Kind kind)
+{
+    return std::ranges::find(moment.held, kind, &Signature::kind) != moment.held.end();
+}
+
+bool NmeaDecoder::isAlongside(const Moment &moment, const Part &vtg)
+{
+    const Receiver &receiver = vtg.signature.receiver;
+    return moment.key.source == receiver.source
+           && std::ranges::find(moment.held, receiver.talker, [](const Signature &signature) {
+                  return signature.receiver.talker;
+              }) != moment.held.end();
+}
+
+NmeaDecoder::Moment &NmeaDecoder::open(const Part &part, QList<Fix> &fixes)
+{
+    if (moments_.size() == mostMoments)
+        close([oldest = &moments_.front()](const Moment &moment) { return &moment == oldest; }, fixes);
+    moments_.push_back({.key = *part.key, .expected = expectedWith(part.signature, *part.key)});
+    Moment &moment = moments_.back();
+    return moment;
+}
+
+void NmeaDecoder::add(Moment &moment, const Part &part)
+{
+    const Kind kind = part.signature.kind;
+    const Receiver &receiver = part.signature.receiver;
+    moment.held.push_back(part.signature);
+    moment.lastTold = told_;
+    moment.isSimulated = moment.isSimulated || part.isSimulated;
+    moment.isVouched = moment.isVouched || part.isVouched;
+    if (kind == Kind::Vtg) {
+        moment.vtgSpeed = part.speed;
+    } else {
+        moment.receivers[int(kind)] = receiver;
+        // Of places the same within their rounding, the finest.
+        if (const int decimals = receiver.latitudeDecimals + receiver.longitudeDecimals;
+            decimals > moment.placeDecimals) {
+            moment.latitude = part.key->latitude;
+            moment.longitude = part.key->longitude;
+            moment.placeDecimals = decimals;
+        }
+    }
+    if (kind == Kind::Rmc)
+        moment.rmcSpeed = part.speed;
+    if (kind == Kind::Gga) {
+        moment.altitude = part.altitude;
+        moment.accuracy = part.accuracy;
+    }
+    heard_.push_back({part.signature, moment.key});
+    // A moment is forgotten whole, or it would seem to have held less than it did.
+    if (heard_.size() > mostHeard) {
+        const Key oldest = heard_.front().key;
+        std::erase_if(heard_, [&](const Heard &heard) { return heard.key.isSame(oldest); });
+    }
+}
+
+std::vector<NmeaDecoder::Signature> NmeaDecoder::expectedWith(const Signature &signature,
+                                                              const Key &key) const
+{
+    std::vector<Signature> expected;
+    for (const Heard &earlier : heard_) {
+        // A sentence that comes again for one moment tells nothing of what the moment holds.
+        if (earlier.signature != signature || earlier.key.isSame(key))
+            continue;
+        for (const Heard &other : heard_) {
+            if (other.key.isSame(earlier.key) && !holds(expected, other.signature))
+                expected.push_back(other.signature);
+        }
+    }
+    return expected;
+}
+
+void NmeaDecoder::close(const std::function<bool(const Moment &)> &isOver, QList<Fix> &fixes)
+{
+    for (Moment &moment : moments_) {
+        if (moment.isOver || !isOver(moment))
+            continue;
+        moment.isOver = true;
+        if (moment.isSimulated) {
+            simulated_.push_back(moment.key);
+            if (simulated_.size() > mostMoments)
+                simulated_.erase(simulated_.begin());
+        }
+    }
+    release(true, fixes);
+}
+
+void NmeaDecoder::release(bool isInOrder, QList<Fix> &fixes)
+{
+    std::vector<Moment> going;
+    bool isWaiting = false;
+    for (Moment &moment : moments_) {
+        isWaiting = isWaiting || (isInOrder && !moment.isOver);
+        if (!moment.isOver || isWaiting)
+            going.push_back(std::move(moment));
+        else if (auto fix = fixOf(moment))
+            fixes.append(std::move(*fix));
+    }
+    moments_ = std::move(going);
+}
+
+std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
+{
+    if (moment.isSimulated || moment.placeDecimals < 0)
+        return std::nullopt;
+    QList<Receiver> receivers;
+    for (const std::optional<Receiver> &receiver : moment.receivers) {
+        if (receiver && !receivers.contains(*receiver))
+            receivers.append(*receiver);
+    }
+    return Fix{
+        .update =
+            {
+                .latitude = moment.latitude,
+                .longitude = moment.longitude,
+                .accuracy = qIsNaN(moment.accuracy) ? nominalAccuracy : moment.accuracy,
+                .speed = qIsNaN(moment.rmcSpeed) ? moment.vtgSpeed : moment.rmcSpeed,
+                .altitude = moment.altitude,
+            },
+        .time = moment.key.time,
+        .receiver = receivers.first(),
+        .receivers = receivers,
+        .hasDilution = !qIsNaN(moment.accuracy),
+    };
 }
 
 } // namespace pelorin

@@ -18,10 +18,10 @@ constexpr qint64 bytesATurn = 16 * chunk;
 constexpr qsizetype lookAhead = 256;
 /// More places at one time than a receiver at 10 Hz gives beside a twin that is alike to it.
 constexpr qsizetype mostPlacesAtATime = 20;
-/// Likewise of their fixes at one place, in three kinds of sentence.
-constexpr int mostFixesAtAPlace = 3 * 2 * 10;
-/// Of a receiver and its twin, in three kinds of sentence.
-constexpr int mostFixesOfOneMoment = 3 * 2;
+/// Likewise of their fixes at one place, each the fix of a moment.
+constexpr int mostFixesAtAPlace = 2 * 10;
+/// Of a receiver and its twin.
+constexpr int mostFixesOfOneMoment = 2;
 
 /// How far \a later is ahead of \a earlier on a clock of the day, within half a day either way.
 Millis ahead(QTime earlier, QTime later)
@@ -111,8 +111,8 @@ bool ReplayLocation::readAhead()
         const QByteArray bytes = file_.read(chunk);
         bytesLeft_ -= chunk;
         hasEnded_ = bytes.isEmpty();
-        // The last line may lack its ending.
-        ahead_ += decoder_.feed(hasEnded_ ? "\n" : bytes);
+        // The last line may lack its ending, and the last moment has nothing after it to end it.
+        ahead_ += hasEnded_ ? decoder_.finish() : decoder_.feed(bytes);
     }
     return true;
 }

@@ -9,6 +9,7 @@ SocketLocation::SocketLocation(Clock &clock, Server server)
     : clock_(clock)
     , server_(std::move(server))
     , timer_(clock)
+    , quiet_(clock)
 {}
 
 SocketLocation::~SocketLocation()
@@ -42,6 +43,7 @@ void SocketLocation::open()
 void SocketLocation::close()
 {
     timer_.stop();
+    quiet_.stop();
     if (QTcpSocket *socket = std::exchange(socket_, nullptr)) {
         // This may be running inside one of the socket's signals.
         socket->disconnect(socket);
@@ -53,9 +55,18 @@ void SocketLocation::close()
 void SocketLocation::receive()
 {
     awaitData();
+    // What is sent at once is sent whole, as far as the stream does not show that more of it is to come.
+    QList<NmeaDecoder::Fix> fixes = decoder_->feed(socket_->readAll());
+    fixes += decoder_->settle();
+    quiet_.start(longestQuiet, [this] { take(decoder_->finish()); });
+    take(std::move(fixes));
+}
+
+void SocketLocation::take(QList<NmeaDecoder::Fix> fixes)
+{
     const Millis now = clock_.sinceLaunch();
     std::optional<LocationUpdate> newest;
-    for (const NmeaDecoder::Fix &fix : decoder_->feed(socket_->readAll())) {
+    for (NmeaDecoder::Fix &fix : fixes) {
         if (choice_.takes(fix, now))
             newest = fix.update;
     }

@@ -24,6 +24,8 @@ public:
     static constexpr Millis longestSilence = 30s;
     static constexpr Millis shortestPause = 1s;
     static constexpr Millis longestPause = 16s;
+    /// A moment still held after this long without a byte is over: a receiver sends each one at once.
+    static constexpr Millis longestQuiet = 500ms;
 
     SocketLocation(Clock &clock, Server server);
     ~SocketLocation() override;
@@ -36,6 +38,7 @@ private:
     void open();
     void close();
     void receive();
+    void take(QList<NmeaDecoder::Fix> fixes);
     void awaitData();
     void reopenLater();
 
@@ -46,6 +49,7 @@ private:
     ReceiverChoice choice_;
     /// Runs whenever there is a demand: it watches the connection, or waits to make the next one.
     Timer timer_;
+    Timer quiet_;
     Millis pause_ = shortestPause;
 };
 
