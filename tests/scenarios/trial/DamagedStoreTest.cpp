@@ -19,8 +19,8 @@ namespace pelorin {
 namespace {
 
 const QString recovered = "Recovered voyage";
-/// Far beyond what a launch takes, even under the sanitizers: only a hang reaches it.
-constexpr std::chrono::seconds hangBound{20};
+/// Many times what a launch takes, even under the sanitizers: only a launch that hangs or spins reaches it.
+constexpr std::chrono::seconds hangBound{5};
 
 /// The options that the app derives from another when that one is missing.
 const QHash<QString, QStringList> derived{
