@@ -79,6 +79,26 @@ TEST(NmeaDecoder, MakesOneFixOfTheSentencesOfAMomentWhateverTheirTalkersAndDecim
     EXPECT_EQ(fixes[1].update.accuracy, NmeaDecoder::nominalAccuracy);
 }
 
+TEST(NmeaDecoder, ALoneSentenceOfAReceiverTeachesNothingOfWhatItsMomentsHold)
+{
+    // A receiver that gave GGA and VTG, a lone RMC of its make at a far place, then RMC and GGA.
+    QByteArray stream;
+    for (int second = 0; second < 3; ++second)
+        stream += ggaAt("GN", placeFields(37.5, 23.25 + second * 1e-4, 4), second)
+                  + sentence("GNVTG,45.0,T,,M,6.0,N,11.1,K,A");
+    stream += rmcAt("GN", placeFields(58.5, 12.25, 4), 900);
+    for (int second = 3; second < 6; ++second) {
+        const QByteArray place = placeFields(37.5, 23.25 + second * 1e-4, 4);
+        stream += rmcAt("GN", place, second) + ggaAt("GN", place, second);
+    }
+    const QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
+    ASSERT_EQ(fixes.size(), 7);
+    for (const NmeaDecoder::Fix &fix : fixes) {
+        EXPECT_FALSE(qIsNaN(fix.update.speed)) << fix.time.toString().toStdString();
+        EXPECT_EQ(qIsNaN(fix.update.altitude), fix.update.latitude > 50) << fix.time.toString().toStdString();
+    }
+}
+
 TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
 {
     const QByteArray noise[] = {
@@ -500,21 +520,26 @@ TEST_F(NmeaSource, AReplayTellsALoneStrayStampFromABreakInTheRecording)
         /// By how much the stamps from the eleventh moment on are ahead, and for how long that is sat out.
         int breakSeconds;
         int sitOut;
+        /// After the twelfth moment.
+        QByteArray secondStray;
     };
     const Case cases[] = {
         {"another receiver 50 s ahead", rmcAt("II", far, 60), 0, 0},
         {"the same receiver 50 s ahead", rmcAt("GP", far, 60), 0, 0},
         {"the same receiver 30 s behind", rmcAt("GP", far, -20), 0, 0},
         {"the same receiver 5 min behind", rmcAt("GP", far, -290), 0, 0},
+        {"the same receiver 50 s ahead twice", rmcAt("GP", far, 60), 0, 0, rmcAt("GP", far, 75)},
         {"a break of 30 s", {}, 30, 30},
         {"a break of 10 min, not sat out", {}, 600, 0},
     };
-    for (const auto &[what, stray, breakSeconds, sitOut] : cases) {
+    for (const auto &[what, stray, breakSeconds, sitOut, secondStray] : cases) {
         QByteArray log;
         for (int moment = 0; moment < 60; ++moment) {
             log += momentAt(moment, timeField(moment + (moment > 10 ? breakSeconds : 0)));
             if (moment == 10)
                 log += stray;
+            if (moment == 11)
+                log += secondStray;
         }
         replay(log);
         pass(1h);

@@ -388,8 +388,10 @@ std::vector<NmeaDecoder::Signature> NmeaDecoder::expectedWith(const Signature &s
 {
     std::vector<Signature> expected;
     for (const Heard &earlier : heard_) {
-        // A sentence that comes again for one moment tells nothing of what the moment holds.
-        if (earlier.signature != signature || earlier.key.isSame(key))
+        // A sentence that comes again for one moment tells nothing of what the moment holds. What the
+        // receiver wrote in its other kinds counts too: of a lone sentence, as of another receiver of its
+        // make, what came with it alone would end the next moment before its other sentences.
+        if (earlier.signature.receiver != signature.receiver || earlier.key.isSame(key))
             continue;
         for (const Heard &other : heard_) {
             if (other.key.isSame(earlier.key) && !holds(expected, other.signature))

@@ -189,7 +189,9 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
     return Step{.due = nothingNew, .setsPace = setsPace, .isStuck = fix.time.isValid()};
 }
 
-/// Either of the next two moments may confirm a time, as the first may be a lone stray one itself.
+/// Either of the next two moments may confirm a time, as the first may be a lone stray one itself; but
+/// one that goes on from the reference, or has no time, before any confirms it, makes it a stray, as a
+/// second stray time near the first would otherwise confirm it.
 ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference,
                                                   const NmeaDecoder::Receiver &receiver) const
 {
@@ -202,19 +204,16 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
             continue;
         ++moments;
         // A time among moments without one is as lone as a time can be.
-        if (!next.time.isValid()) {
-            verdict = Verdict::Contradicted;
-            continue;
-        }
+        if (!next.time.isValid())
+            return Verdict::Contradicted;
         const Millis fromFix = std::chrono::abs(ahead(fix.time, next.time));
         const Millis fromReference =
             reference.isValid() ? std::chrono::abs(ahead(reference, next.time)) : Millis::max();
         if (fromFix < fromReference && fromFix <= longestGap)
             return Verdict::Confirmed;
         if (fromReference < fromFix && fromReference <= longestGap)
-            verdict = Verdict::Contradicted;
-        else if (verdict == Verdict::None)
-            verdict = Verdict::Unclear;
+            return Verdict::Contradicted;
+        verdict = Verdict::Unclear;
     }
     return verdict;
 }
