@@ -1,7 +1,8 @@
 #include "platform/linux/location/NmeaDecoder.h"
 
+#include <QNmeaPositionInfoSource>
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <ranges>
 
@@ -10,6 +11,7 @@ namespace {
 
 /// In metres. The accuracy is twice this times the HDOP: 12 m for an ordinary receiver at an HDOP of 2.
 constexpr double rangeError = 3;
+/// In metres a second.
 constexpr double knot = 1852.0 / 3600;
 /// Several times the longest legal sentence.
 constexpr qsizetype longestLine = 512;
@@ -31,13 +33,6 @@ QByteArray sentenceIn(const QByteArray &line)
     const QByteArray sentence = start < 0 ? QByteArray() : line.mid(start).trimmed();
     // Some makers' own sentences end in the same three letters as the standard ones.
     if (sentence.startsWith("$P") || sentence.size() < 4 || sentence.indexOf('*') != sentence.size() - 3)
-        return {};
-    char sum = 0;
-    for (const char byte : sentence.sliced(1, sentence.size() - 4))
-        sum ^= byte;
-    const QByteArray written = sentence.right(2);
-    if (!std::ranges::all_of(written, [](char c) { return std::isxdigit(uchar(c)) != 0; })
-        || written.toInt(nullptr, 16) != uchar(sum))
         return {};
     return sentence;
 }
@@ -101,24 +96,19 @@ QTime timeIn(const QByteArray &field)
     return QTime(number(0), number(2), number(4), std::min(millis, 999));
 }
 
-/// A number written plainly, with digits and at most one point, and a sign only where \a mayBeNegative.
-double plainNumber(const QByteArray &field, bool mayBeNegative = false)
+/// Whether \a field is a number written plainly, with digits and at most one point, and a sign only where
+/// \a mayBeNegative: of another form, such as 1e3 or inf, a receiver writes none.
+bool isPlainNumber(const QByteArray &field, bool mayBeNegative = false)
 {
     const QByteArray number = mayBeNegative && field.startsWith('-') ? field.mid(1) : field;
-    if (number.isEmpty() || number == "." || number.count('.') > 1
-        || !isDigits(QByteArray(number).replace(".", "")))
-        return qQNaN();
-    return field.toDouble();
+    return !number.isEmpty() && number != "." && number.count('.') <= 1
+           && isDigits(QByteArray(number).replace(".", ""));
 }
 
-/// In degrees, of an angle that isAngle() has taken.
-double degreesOf(const QByteArray &field, const QByteArray &hemisphere)
+/// \a value where \a field is a plain number, else unknown.
+double ifPlain(double value, const QByteArray &field, bool mayBeNegative = false)
 {
-    const qsizetype point = field.contains('.') ? field.indexOf('.') : field.size();
-    const QByteArray whole = field.left(point);
-    const double minutes = whole.right(2).toInt() + ("0." + field.mid(point + 1)).toDouble();
-    const double degrees = whole.chopped(2).toInt() + minutes / 60;
-    return hemisphere == "S" || hemisphere == "W" ? -degrees : degrees;
+    return isPlainNumber(field, mayBeNegative) ? value : qQNaN();
 }
 
 template <typename T>
@@ -158,7 +148,31 @@ NmeaDecoder::Receiver receiverOf(const QByteArray &line, const QByteArray &sente
 
 } // namespace
 
-NmeaDecoder::NmeaDecoder() = default;
+/// Qt's reader of single sentences, without the timers and the buffering of its source. It checks the
+/// checksum, and reads the numbers that the fields checked here hold.
+class NmeaDecoder::Parser : private QNmeaPositionInfoSource
+{
+public:
+    Parser()
+        : QNmeaPositionInfoSource(RealTimeMode)
+    {
+        setUserEquivalentRangeError(rangeError);
+    }
+
+    /// Gives nothing unless the sentence is whole and can be read.
+    std::optional<QGeoPositionInfo> parse(const QByteArray &sentence)
+    {
+        QGeoPositionInfo info;
+        bool hasFix = false;
+        if (parsePosInfoFromNmeaData(sentence.constData(), int(sentence.size()), &info, &hasFix))
+            return info;
+        return std::nullopt;
+    }
+};
+
+NmeaDecoder::NmeaDecoder()
+    : parser_(std::make_unique<Parser>())
+{}
 
 NmeaDecoder::~NmeaDecoder() = default;
 
@@ -174,18 +188,24 @@ bool NmeaDecoder::Key::isSame(const Key &other) const
            && isNear(longitude, other.longitude, longitudeDecimals, other.longitudeDecimals);
 }
 
-std::optional<NmeaDecoder::Part> NmeaDecoder::partOf(const QByteArray &line)
+std::optional<NmeaDecoder::Part> NmeaDecoder::partOf(const QByteArray &line) const
 {
     const QByteArray sentence = sentenceIn(line);
     const QList<QByteArray> fields = sentence.left(sentence.indexOf('*')).split(',');
     const QByteArray kind = sentence.mid(3, 3);
+    const bool isKnown = kind == "VTG" || latitudeField(sentence) >= 0;
+    const std::optional<QGeoPositionInfo> info = isKnown ? parser_->parse(sentence) : std::nullopt;
+    if (!info)
+        return std::nullopt;
+    const double speed = info->attribute(QGeoPositionInfo::GroundSpeed);
     Part part{.signature = {receiverOf(line, sentence), Kind::Vtg}};
     if (kind == "VTG") {
         // Course true, course magnetic, speed in knots, speed in km/h, each followed by its letter; a mode.
+        // Qt reads the km/h alone, which most receivers round to one decimal as they do the knots.
         if (fields.value(6) == "N")
-            part.speed = plainNumber(fields.value(5)) * knot;
+            part.speed = ifPlain(fields.value(5).toDouble() * knot, fields.value(5));
         if (qIsNaN(part.speed) && fields.value(8) == "K")
-            part.speed = plainNumber(fields.value(7)) / 3.6;
+            part.speed = ifPlain(speed, fields.value(7));
         if (verdictOfMode(fields.value(9)) != Verdict::True || qIsNaN(part.speed))
             return std::nullopt;
         return part;
@@ -202,29 +222,31 @@ std::optional<NmeaDecoder::Part> NmeaDecoder::partOf(const QByteArray &line)
         if (quality.size() == 1 && isDigits(quality) && quality != "0" && quality != "6")
             verdict = quality == "7" || quality == "8" ? Verdict::Simulated : Verdict::True;
         part.isVouched = true;
-        if (const double dilution = plainNumber(fields.value(8)); dilution > 0)
-            part.accuracy = 2 * rangeError * dilution;
-        part.altitude = plainNumber(fields.value(9), true);
+        if (const double accuracy = info->attribute(QGeoPositionInfo::HorizontalAccuracy); accuracy > 0)
+            part.accuracy = ifPlain(accuracy, fields.value(8));
+        part.altitude = ifPlain(info->coordinate().altitude(), fields.value(9), true);
     } else if (kind == "RMC") {
         part.signature.kind = Kind::Rmc;
         if (fields.value(2) == "A")
             verdict = verdictOfMode(fields.value(12));
         part.isVouched = !fields.value(12).isEmpty();
-        part.speed = plainNumber(fields.value(7)) * knot;
+        part.speed = ifPlain(speed, fields.value(7));
     } else {
         part.signature.kind = Kind::Gll;
         if (fields.value(6) == "A")
             verdict = verdictOfMode(fields.value(7));
         part.isVouched = !fields.value(7).isEmpty();
     }
-    if (verdict == Verdict::None)
+    const QGeoCoordinate place = info->coordinate();
+    if (verdict == Verdict::None || !place.isValid())
         return std::nullopt;
     part.isSimulated = verdict == Verdict::Simulated;
     part.key = Key{
         .source = part.signature.receiver.source,
+        // Of a time that cannot be read, Qt would make midnight.
         .time = timeIn(fields.value(timeField(sentence))),
-        .latitude = degreesOf(fields.value(latitude), fields.value(latitude + 1)),
-        .longitude = degreesOf(fields.value(latitude + 2), fields.value(latitude + 3)),
+        .latitude = place.latitude(),
+        .longitude = place.longitude(),
         .latitudeDecimals = part.signature.receiver.latitudeDecimals,
         .longitudeDecimals = part.signature.receiver.longitudeDecimals,
     };

@@ -135,7 +135,7 @@ private:
         Key key;
     };
 
-    static std::optional<Part> partOf(const QByteArray &line);
+    std::optional<Part> partOf(const QByteArray &line) const;
     void take(const QByteArray &line, QList<Fix> &fixes);
     Moment *momentFor(const Part &part);
     static bool holdsKind(const Moment &moment, Kind kind);
@@ -153,6 +153,8 @@ private:
     void release(bool isInOrder, QList<Fix> &fixes);
     static std::optional<Fix> fixOf(const Moment &moment);
 
+    class Parser;
+    std::unique_ptr<Parser> parser_;
     QByteArray unfinishedLine_;
     /// The oldest first.
     std::vector<Moment> moments_;
