@@ -23,6 +23,8 @@ constexpr size_t mostHeard = 32;
 /// How many sentences of other moments may come between two of one moment, as on a network where
 /// receivers talk at once.
 constexpr quint64 longestInterruption = 8;
+/// In degrees: farther than a boat goes in the moments that are kept in mind.
+constexpr double farAway = 0.01;
 
 /// What stands before the last "$" is a tag block, or what is left of a sentence that was cut short.
 /// A sentence ends with its checksum: of one that goes on after a "*", a byte was spoilt on the way,
@@ -186,6 +188,11 @@ bool NmeaDecoder::Key::isSame(const Key &other) const
     return source == other.source && time == other.time
            && isNear(latitude, other.latitude, latitudeDecimals, other.latitudeDecimals)
            && isNear(longitude, other.longitude, longitudeDecimals, other.longitudeDecimals);
+}
+
+bool NmeaDecoder::Key::isFarFrom(const Key &other) const
+{
+    return std::abs(latitude - other.latitude) > farAway || std::abs(longitude - other.longitude) > farAway;
 }
 
 std::optional<NmeaDecoder::Part> NmeaDecoder::partOf(const QByteArray &line) const
@@ -410,10 +417,10 @@ std::vector<NmeaDecoder::Signature> NmeaDecoder::expectedWith(const Signature &s
 {
     std::vector<Signature> expected;
     for (const Heard &earlier : heard_) {
-        // A sentence that comes again for one moment tells nothing of what the moment holds. What the
-        // receiver wrote in its other kinds counts too: of a lone sentence, as of another receiver of its
-        // make, what came with it alone would end the next moment before its other sentences.
-        if (earlier.signature.receiver != signature.receiver || earlier.key.isSame(key))
+        // A sentence that comes again for one moment tells nothing of what the moment holds, and nor does
+        // one far away, as a lone sentence of another receiver of its make: what came with that alone would
+        // end the next moment before its other sentences.
+        if (earlier.signature != signature || earlier.key.isSame(key) || earlier.key.isFarFrom(key))
             continue;
         for (const Heard &other : heard_) {
             if (other.key.isSame(earlier.key) && !holds(expected, other.signature))

@@ -92,6 +92,8 @@ private:
 
         /// Whether the two are one moment, their places being the same within their rounding.
         bool isSame(const Key &other) const;
+        /// Whether the places are too far apart to be one receiver's within a few moments.
+        bool isFarFrom(const Key &other) const;
     };
 
     /// What one sentence tells of its moment.
@@ -143,8 +145,8 @@ private:
     static bool isAlongside(const Moment &moment, const Part &vtg);
     Moment &open(const Part &part, QList<Fix> &fixes);
     void add(Moment &moment, const Part &part);
-    /// What came in the moments lately heard with a sentence of \a signature's receiver, of any kind, other
-    /// than the moment of \a key.
+    /// What came with \a signature in the moments lately heard near the place of \a key, other than that
+    /// of \a key.
     std::vector<Signature> expectedWith(const Signature &signature, const Key &key) const;
     /// Ends the moments that \a isOver picks, asked once of each that is not over yet, oldest first.
     void close(const std::function<bool(const Moment &)> &isOver, QList<Fix> &fixes);
