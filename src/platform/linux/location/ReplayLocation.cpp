@@ -12,7 +12,7 @@ constexpr Millis longestGap = 1min;
 /// What is read of the file at a time.
 constexpr qint64 chunk = 4096;
 /// What is read at most before the rest of the app has its turn.
-constexpr qint64 bytesATurn = 16 * chunk;
+constexpr qint64 bytesATurn = 4 * chunk;
 /// How many fixes are read ahead of the next one to judge its time: those of a few seconds of a busy
 /// network.
 constexpr qsizetype lookAhead = 256;
