@@ -13,6 +13,9 @@ constexpr Millis longestGap = 1min;
 constexpr qint64 chunk = 4096;
 /// What is read at most before the rest of the app has its turn.
 constexpr qint64 bytesATurn = 4 * chunk;
+/// How many fixes are judged at most before the rest of the app has its turn: each is held against those
+/// read ahead.
+constexpr int fixesATurn = 64;
 /// How many fixes are read ahead of the next one to judge its time: those of a few seconds of a busy
 /// network.
 constexpr qsizetype lookAhead = 256;
@@ -79,8 +82,8 @@ void ReplayLocation::demandChanged()
 void ReplayLocation::play()
 {
     bytesLeft_ = bytesATurn;
-    for (;;) {
-        if (!readAhead()) {
+    for (int fixesLeft = fixesATurn;; --fixesLeft) {
+        if (fixesLeft == 0 || !readAhead()) {
             timer_.start(0ms, [this] { play(); });
             return;
         }
