@@ -29,54 +29,105 @@ QList<NmeaDecoder::Fix> fixesOf(const QByteArray &stream)
     return fixes + decoder.finish();
 }
 
+/// A receiver's sentences for the moment at \a second, making 6 kn north, 12.5 m up at an HDOP of 8.
+struct MomentSentences {
+    int second;
+
+    QByteArray time() const { return timeField(second); }
+    double latitude() const { return 37.5 + second * 1e-4; }
+    /// Four decimals of a minute, and five a little off them, within the rounding of both.
+    QByteArray coarser() const { return placeFields(latitude(), 23.25, 4); }
+    QByteArray finer() const { return placeFields(latitude() + 0.00004 / 60, 23.25 - 0.00004 / 60, 5); }
+    QByteArray rmc() const { return sentence("GNRMC," + time() + ",A," + coarser() + ",6.0,0.0,050324,,,A"); }
+    QByteArray gga() const
+    {
+        return sentence("GPGGA," + time() + ',' + finer() + ",1,08,8.0,12.5,M,35.0,M,,");
+    }
+    QByteArray vtg() const { return sentence("GPVTG,0.0,T,,M,6.0,N,11.1,K,A"); }
+};
+
 TEST(NmeaDecoder, MakesOneFixOfTheSentencesOfAMomentWhateverTheirTalkersAndDecimals)
 {
-    const QByteArray finer = placeFields(37.5 + 0.00004 / 60, 23.25 - 0.00004 / 60, 5);
-    const QByteArray coarser = placeFields(37.5, 23.25, 4);
-    const QByteArray rmc = sentence("GNRMC,120000,A," + coarser + ",6.0,45.0,050324,,,A");
-    const QByteArray gga = sentence("GPGGA,120000," + finer + ",1,08,8.0,12.5,M,35.0,M,,");
-    const QByteArray vtg = sentence("GPVTG,45.0,T,,M,6.0,N,11.1,K,A");
-    const QByteArray noSpeed = sentence("GPRMC,120001,A," + coarser + ",,,050324,,,A");
+    constexpr double sixKnots = 6 * 1852 / 3600.0;
     struct Case {
         const char *what;
-        QByteArray stream;
+        QByteArray (*moment)(const MomentSentences &);
         double speed;
         double altitude;
         double accuracy;
     };
     const Case cases[] = {
-        {"GGA first", gga + rmc, 6 * 1852 / 3600.0, 12.5, 48},
-        {"RMC first", rmc + gga, 6 * 1852 / 3600.0, 12.5, 48},
-        {"between others", rmc + sentence("GPGSA,A,3,01,02,03,,,,,,,,,,2.0,8.0,1.5") + vtg + gga,
-         6 * 1852 / 3600.0, 12.5, 48},
-        {"GGA and VTG", gga + vtg, 6 * 1852 / 3600.0, 12.5, 48},
-        {"VTG first", vtg + gga, 6 * 1852 / 3600.0, 12.5, 48},
-        {"VTG in km/h", gga + sentence("GPVTG,45.0,T,,M,,N,18.0,K,A"), 5, 12.5, 48},
-        {"VTG simulated", gga + sentence("GPVTG,45.0,T,,M,6.0,N,11.1,K,S"), qQNaN(), 12.5, 48},
-        {"RMC alone", rmc, 6 * 1852 / 3600.0, qQNaN(), NmeaDecoder::nominalAccuracy},
-        {"GGA alone", gga, qQNaN(), 12.5, 48},
+        {"GGA first", [](const MomentSentences &m) { return m.gga() + m.rmc(); }, sixKnots, 12.5, 48},
+        {"RMC first", [](const MomentSentences &m) { return m.rmc() + m.gga(); }, sixKnots, 12.5, 48},
+        {"either first",
+         [](const MomentSentences &m) { return m.second % 2 ? m.rmc() + m.gga() : m.gga() + m.rmc(); },
+         sixKnots, 12.5, 48},
+        {"between others",
+         [](const MomentSentences &m) {
+             return m.rmc() + sentence("GPGSA,A,3,01,02,03,,,,,,,,,,2.0,8.0,1.5") + m.vtg() + m.gga();
+         },
+         sixKnots, 12.5, 48},
+        {"GGA and VTG", [](const MomentSentences &m) { return m.gga() + m.vtg(); }, sixKnots, 12.5, 48},
+        {"VTG first", [](const MomentSentences &m) { return m.vtg() + m.gga(); }, sixKnots, 12.5, 48},
+        {"VTG in km/h",
+         [](const MomentSentences &m) { return m.gga() + sentence("GPVTG,0.0,T,,M,,N,18.0,K,A"); }, 5, 12.5,
+         48},
+        {"VTG simulated",
+         [](const MomentSentences &m) { return m.gga() + sentence("GPVTG,0.0,T,,M,6.0,N,11.1,K,S"); },
+         qQNaN(), 12.5, 48},
+        {"RMC alone", [](const MomentSentences &m) { return m.rmc(); }, sixKnots, qQNaN(),
+         NmeaDecoder::nominalAccuracy},
+        {"GGA alone", [](const MomentSentences &m) { return m.gga(); }, qQNaN(), 12.5, 48},
     };
-    for (const auto &[what, stream, speed, altitude, accuracy] : cases) {
+    const auto near = [](double value, double expected) {
+        return qIsNaN(expected) ? qIsNaN(value) : std::abs(value - expected) < 1e-9;
+    };
+    for (const auto &[what, moment, speed, altitude, accuracy] : cases) {
+        // Two ways of writing are one receiver only once they have given its moments alike more than once.
+        QByteArray stream;
+        for (int second = 0; second < 5; ++second)
+            stream += moment({second});
         const QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
-        ASSERT_EQ(fixes.size(), 1) << what;
-        const LocationUpdate &update = fixes[0].update;
+        ASSERT_GE(fixes.size(), 5) << what;
+        // The last two moments are whole.
+        EXPECT_NE(fixes.at(fixes.size() - 2).time, fixes.at(fixes.size() - 3).time) << what;
+        const NmeaDecoder::Fix &last = fixes.last();
+        const LocationUpdate &update = last.update;
         // The finer place of the two.
-        EXPECT_NEAR(update.latitude, 37.5 + (stream.contains("GGA") ? 0.00004 / 60 : 0), 1e-12) << what;
-        const auto near = [](double value, double expected) {
-            return qIsNaN(expected) ? qIsNaN(value) : std::abs(value - expected) < 1e-9;
-        };
+        EXPECT_NEAR(update.latitude, 37.5 + 4e-4 + (stream.contains("GGA") ? 0.00004 / 60 : 0), 1e-12)
+            << what;
         EXPECT_TRUE(near(update.speed, speed)) << what << ": " << update.speed;
         EXPECT_TRUE(near(update.altitude, altitude)) << what << ": " << update.altitude;
         EXPECT_DOUBLE_EQ(update.accuracy, accuracy) << what;
-        EXPECT_EQ(fixes[0].hasDilution, accuracy == 48) << what;
+        EXPECT_EQ(last.hasDilution, accuracy == 48) << what;
+        // The receiver as it is followed, however its moment was written.
+        EXPECT_EQ(last.receiver, fixes.first().receiver) << what;
     }
+}
 
-    // What the next moment leaves empty is unknown, not what the last one told.
-    const QList<NmeaDecoder::Fix> fixes = fixesOf(gga + rmc + noSpeed);
-    ASSERT_EQ(fixes.size(), 2);
-    EXPECT_TRUE(qIsNaN(fixes[1].update.speed));
-    EXPECT_TRUE(qIsNaN(fixes[1].update.altitude));
-    EXPECT_EQ(fixes[1].update.accuracy, NmeaDecoder::nominalAccuracy);
+TEST(NmeaDecoder, AMomentTakesWhatItLeavesEmptyFromTheMomentJustBeforeWhileThatIsFresh)
+{
+    // A GGA and an RMC at the first second, then RMCs without a speed: one and two seconds later, which are
+    // within a fix interval of it, then four and twenty-nine.
+    const auto noSpeed = [](int second) {
+        return sentence("GNRMC," + timeField(second) + ",A," + MomentSentences{second}.coarser()
+                        + ",,,050324,,,A");
+    };
+    const MomentSentences first{0};
+    const QList<NmeaDecoder::Fix> fixes = fixesOf(
+        first.rmc() + sentence("GNGGA," + first.time() + ',' + first.coarser() + ",1,08,8.0,12.5,M,35.0,M,,")
+        + noSpeed(1) + noSpeed(2) + noSpeed(4) + noSpeed(29));
+    ASSERT_EQ(fixes.size(), 5);
+    const QList<std::pair<double, double>> expected = {{6 * 1852 / 3600.0, 12.5},
+                                                       {6 * 1852 / 3600.0, 12.5},
+                                                       {6 * 1852 / 3600.0, 12.5},
+                                                       {qQNaN(), qQNaN()},
+                                                       {qQNaN(), qQNaN()}};
+    for (qsizetype i = 0; i < fixes.size(); ++i) {
+        EXPECT_EQ(qIsNaN(fixes[i].update.speed), qIsNaN(expected[i].first)) << i;
+        EXPECT_EQ(qIsNaN(fixes[i].update.altitude), qIsNaN(expected[i].second)) << i;
+        EXPECT_EQ(fixes[i].hasDilution, i == 0) << i;
+    }
 }
 
 TEST(NmeaDecoder, ALoneSentenceOfAReceiverTeachesNothingOfWhatItsMomentsHold)
@@ -194,19 +245,39 @@ TEST(NmeaDecoder, TellsReceiversApartAndCompletesEachWithWhatItToldItself)
     for (const auto &[line, receiver] : lines)
         EXPECT_EQ(NmeaDecoder().decode(line).value().receiver, receiver) << line.constData();
 
-    // One receiver that writes two talkers is one; two that lie metres apart, or whose clocks differ, are
-    // two.
-    const QList<NmeaDecoder::Fix> whole = fixesOf(ggaAt("II", atSea, 7) + rmc(7));
-    ASSERT_EQ(whole.size(), 1);
-    EXPECT_EQ(whole[0].receiver, (Receiver{"", "GP", 3, 3}));
-    EXPECT_EQ(whole[0].update.accuracy, 12);
-    EXPECT_EQ(whole[0].update.altitude, 7);
-    for (const QByteArray &two : {ggaAt("II", nearby, 7) + rmc(7), ggaAt("II", atSea, 8) + rmc(7)}) {
-        const QList<NmeaDecoder::Fix> fixes = fixesOf(two);
-        ASSERT_EQ(fixes.size(), 2) << two.constData();
-        EXPECT_EQ(fixes[0].update.accuracy, 12);
-        EXPECT_EQ(fixes[1].update.accuracy, NmeaDecoder::nominalAccuracy);
-        EXPECT_TRUE(qIsNaN(fixes[1].update.altitude));
+    // One receiver that writes two talkers is one, once it has done so moment after moment; two that lie
+    // metres apart, whose clocks differ, or that both write an RMC, as a repeater does, are two.
+    struct Case {
+        const char *what;
+        QByteArray (*other)(int second);
+        bool isTwo;
+    };
+    const auto place = [](int second, double north = 0) {
+        return placeFields(37.5 + second / 6000.0 + north, 23.25, 3);
+    };
+    static const auto at = place;
+    const Case cases[] = {
+        {"one", [](int second) { return ggaAt("II", at(second, 0), second); }, false},
+        {"apart", [](int second) { return ggaAt("II", at(second, 4 / 111120.0), second); }, true},
+        {"on another clock", [](int second) { return ggaAt("II", at(second, 0), second + 1); }, true},
+        {"a repeater", [](int second) { return rmcAt("II", at(second, 0), second); }, true},
+    };
+    for (const auto &[what, other, isTwo] : cases) {
+        QByteArray stream;
+        for (int second = 0; second < 5; ++second)
+            stream += other(second) + rmcAt("GP", place(second), second);
+        const QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
+        const bool isOne = !isTwo;
+        if (isTwo)
+            ASSERT_EQ(fixes.size(), 10) << what;
+        // The first moments may be heard in pieces, until it is known that the two are one.
+        else
+            ASSERT_NE(fixes.at(fixes.size() - 2).time, fixes.at(fixes.size() - 3).time) << what;
+        NmeaDecoder::Fix last = fixes.last();
+        last.update.altitude = qIsNaN(last.update.altitude) ? -1 : last.update.altitude;
+        EXPECT_EQ(last.update.accuracy, isOne ? 12 : NmeaDecoder::nominalAccuracy) << what;
+        EXPECT_EQ(last.update.altitude, isOne ? 4 : -1) << what;
+        EXPECT_EQ(last.receivers.size(), isOne ? 2 : 1) << what;
     }
 }
 
@@ -678,13 +749,14 @@ TEST_F(NmeaSource, ALinkHearsAReceiverWholeThoughItsSentencesComeApartAndPassesO
     ASSERT_TRUE(eventually([&] { return !updates.isEmpty() && updates.last().altitude == 7; }));
     EXPECT_TRUE(
         std::ranges::none_of(updates, [](const LocationUpdate &update) { return update.latitude > 37.9; }));
-    // The first moment of a link may be heard in pieces; the rest are whole.
-    for (qsizetype i = 1; i < updates.size(); ++i) {
+    // Two ways of writing are one receiver only once they have given two moments alike, and the first
+    // moment may be heard in pieces; from then on each position has all of the receiver's values.
+    for (qsizetype i = 2; i < updates.size(); ++i) {
         EXPECT_NEAR(updates[i].speed, 6 * 1852 / 3600.0, 1e-9) << i;
         EXPECT_EQ(updates[i].accuracy, 48) << i;
         EXPECT_FALSE(qIsNaN(updates[i].altitude)) << i;
     }
-    EXPECT_GE(updates.size(), 4);
+    EXPECT_GE(updates.size(), 5);
 }
 
 TEST_F(NmeaSource, GpsdIsFoundWhenItStartsLateAndAgainAfterItWasKilled)

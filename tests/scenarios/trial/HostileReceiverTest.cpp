@@ -55,6 +55,9 @@ public:
         QByteArray first;
         /// As the decoder makes it of the GGA, which differs from that of the second before.
         double altitude;
+        /// Each place that it writes; until two ways of writing are known to be one receiver, a position
+        /// may come at the coarser of them.
+        QList<Place> places;
     };
 
     /// In m/s, as the sound receiver makes way.
@@ -84,12 +87,14 @@ public:
         const auto [first, bytes] = style == Style::Plain   ? std::pair{rmc, rmc + gga("GN", 4)}
                                     : style == Style::Mixed ? either(rmc, gga("GP", 5))
                                                             : std::pair{gga("GN", 4), gga("GN", 4) + vtg};
-        // As the decoder makes it, to the last bit.
-        NmeaDecoder decoder;
-        QList<NmeaDecoder::Fix> fixes = decoder.feed(bytes);
-        fixes += decoder.finish();
-        const LocationUpdate update = fixes.value(0).update;
-        return {{bytes, Place{update.latitude, update.longitude}}, first, update.altitude};
+        // As the decoder makes it, to the last bit: at the finest of its places, that of its GGA.
+        const auto placeOf = [](const QByteArray &sentence) {
+            const LocationUpdate update = NmeaDecoder().decode(sentence).value().update;
+            return Place{update.latitude, update.longitude};
+        };
+        const QByteArray finest = style == Style::Mixed ? gga("GP", 5) : gga("GN", 4);
+        const LocationUpdate update = NmeaDecoder().decode(finest).value().update;
+        return {{bytes, placeOf(finest)}, first, update.altitude, {placeOf(finest), placeOf(gga("GN", 4))}};
     }
 
     /// A plotter in demo mode, its boat sailing elsewhere: as it writes its sentences itself, or as a
@@ -354,6 +359,10 @@ TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
             stream += receiver.longLine(receiver.dice().between(100, 100000));
     }
     NmeaDecoder decoder;
+    // The sound receiver, which writes in two ways, has shown that they are one before the trial begins.
+    for (int second = -4; second < 0; ++second)
+        static_cast<void>(decoder.feed(
+            receiver.soundFix(second, HostileReceiver::Clock::Sound, HostileReceiver::Style::Mixed).bytes));
     QList<Place> found;
     const auto take = [&](const QList<NmeaDecoder::Fix> &fixes) {
         for (const NmeaDecoder::Fix &fix : fixes) {
@@ -439,11 +448,13 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
     const qsizetype flood = trial::size(1 << 20, 16 << 20);
     QTcpSocket *link = nullptr;
     int drops = 0;
+    int secondsOnLink = 0;
     for (int second = 0; second < seconds; ++second) {
         const auto clockKind = HostileReceiver::Clock(second / 100 % 3);
         const auto style = HostileReceiver::Style(second / 20 % 3);
         const HostileReceiver::SoundFix sound = receiver.soundFix(second, clockKind, style);
-        soundPlaces.insert(*sound.place);
+        for (const Place &place : sound.places)
+            soundPlaces.insert(place);
         if (link && receiver.dice().chance(0.03)) {
             link->abort();
             link = nullptr;
@@ -451,6 +462,11 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         }
         QByteArray bytes;
         const bool isNew = !link;
+        secondsOnLink = isNew ? 0 : secondsOnLink + 1;
+        // Until its two ways of writing have given two moments alike, a receiver written in both is two to
+        // the decoder, and a position may come at the coarser place, with the altitude of the moment before.
+        const bool isLearning =
+            style == HostileReceiver::Style::Mixed && (second % 20 < 2 || secondsOnLink < 2);
         if (!link) {
             ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
             link = plotter.nextPendingConnection();
@@ -480,8 +496,8 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         ASSERT_TRUE(eventually([&] {
             pass(1ms);
             return !updates.isEmpty()
-                   && Place{updates.last().latitude, updates.last().longitude} == *sound.place
-                   && updates.last().altitude == sound.altitude
+                   && sound.places.contains(Place{updates.last().latitude, updates.last().longitude})
+                   && (updates.last().altitude == sound.altitude || isLearning)
                    && std::abs(updates.last().speed - HostileReceiver::speed) < 1e-9;
         })) << "second "
             << second << " of a " << int(clockKind) << " clock, written in the way " << int(style) << ", "
@@ -511,8 +527,10 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
     int strays = 0;
     for (int second = 0; second < seconds; ++second) {
         const auto clockKind = HostileReceiver::Clock(second / stretch % 4);
-        const Line sound = receiver.soundFix(second, clockKind, HostileReceiver::Style(second / 20 % 3));
-        soundPlaces.insert(*sound.place);
+        const HostileReceiver::SoundFix sound =
+            receiver.soundFix(second, clockKind, HostileReceiver::Style(second / 20 % 3));
+        for (const Place &place : sound.places)
+            soundPlaces.insert(place);
         if (second > 0) {
             for (int line = receiver.dice().between(0, 20); line > 0; --line)
                 log += receiver.noise(second).bytes;
@@ -548,7 +566,11 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
     ASSERT_TRUE(isFollowed()) << strayOf(updates).toStdString();
     for (const LocationUpdate &update : std::as_const(updates)) {
         ASSERT_NEAR(update.speed, HostileReceiver::speed, 1e-9) << update.latitude;
-        ASSERT_FALSE(qIsNaN(update.altitude)) << update.latitude;
+        // Until its two ways of writing have given two moments alike, a receiver written in both is two
+        // to the decoder.
+        const int second = qRound((update.latitude - 57.1) / 1e-5);
+        const bool isLearning = second / 20 % 3 == int(HostileReceiver::Style::Mixed) && second % 20 < 2;
+        ASSERT_TRUE(!qIsNaN(update.altitude) || isLearning) << update.latitude;
     }
     // Nothing stalls the replay: not a stray time, nor a clock that is stuck, lost or running backwards.
     Millis longestWait{};

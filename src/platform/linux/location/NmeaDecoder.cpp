@@ -1,6 +1,6 @@
 #include "platform/linux/location/NmeaDecoder.h"
 
-#include <QNmeaPositionInfoSource>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -9,255 +9,97 @@
 namespace pelorin {
 namespace {
 
-/// In metres. The accuracy is twice this times the HDOP: 12 m for an ordinary receiver at an HDOP of 2.
-constexpr double rangeError = 3;
-/// In metres a second.
-constexpr double knot = 1852.0 / 3600;
 /// Several times the longest legal sentence.
 constexpr qsizetype longestLine = 512;
-/// More than a boat's network carries: of a stream that seems to hold more moments at once, the oldest
-/// is taken to be over.
-constexpr size_t mostMoments = 4;
-/// The sentences lately heard: those of a few seconds of one receiver among others'.
-constexpr size_t mostHeard = 32;
-/// How many sentences of other moments may come between two of one moment, as on a network where
+/// More than a boat's network holds at once: of a stream that seems to hold more moments, the oldest is
+/// taken to be over.
+constexpr size_t mostMoments = 16;
+/// How many sentences of other moments may come between two of one moment, as on a network where many
 /// receivers talk at once.
-constexpr quint64 longestInterruption = 8;
-/// In degrees: farther than a boat goes in the moments that are kept in mind.
-constexpr double farAway = 0.01;
+constexpr quint64 longestInterruption = 24;
+/// Receivers and ways of writing kept in mind: more than a network carries, so that the traffic of a
+/// receiver that errs does not crowd out the rest.
+constexpr size_t mostTracks = 64;
+constexpr size_t mostWriters = 64;
+/// Of one receiver, alike to each other in all but where they are.
+constexpr size_t mostTwins = 4;
+/// The position sentences lately heard: those of a few receivers' moments.
+constexpr size_t mostSaid = 32;
+/// How many sentences may come between two that are of one moment, written in two ways.
+constexpr quint64 sameMomentReach = 16;
+/// Of a receiver's last moments, those that tell what its moments hold.
+constexpr size_t latelyKept = 4;
+/// How many of its moments in a row another way of writing must give before it is taken for the same
+/// receiver.
+constexpr int coincidencesToBeOne = 2;
+/// The moments lately found to be simulated, for what comes late of them.
+constexpr size_t mostSimulated = 4;
+/// In metres: farther from where a receiver is bound to be than a boat goes between two of its moments.
+constexpr double farAway = 1000;
+/// Beyond this, where a receiver was tells nothing of where it is.
+constexpr Millis longestForesight = 10s;
+/// Times of two kinds of sentence of one moment that a receiver rounds apart.
+constexpr Millis roundedApart = 1s;
+constexpr double metresPerDegree = 60 * 1852.0;
 
-/// What stands before the last "$" is a tag block, or what is left of a sentence that was cut short.
-/// A sentence ends with its checksum: of one that goes on after a "*", a byte was spoilt on the way,
-/// and the digits after it may sum the part before by chance.
-QByteArray sentenceIn(const QByteArray &line)
+using Kind = NmeaSentence::Kind;
+
+unsigned bit(Kind kind)
 {
-    const qsizetype start = line.lastIndexOf('$');
-    const QByteArray sentence = start < 0 ? QByteArray() : line.mid(start).trimmed();
-    // Some makers' own sentences end in the same three letters as the standard ones.
-    if (sentence.startsWith("$P") || sentence.size() < 4 || sentence.indexOf('*') != sentence.size() - 3)
-        return {};
-    return sentence;
+    return 1u << int(kind);
 }
 
-/// Where the latitude stands in a sentence split at its commas; the longitude is two further on.
-int latitudeField(const QByteArray &sentence)
+constexpr Kind positionKinds[] = {Kind::Rmc, Kind::Gga, Kind::Gll};
+
+/// How far \a later is ahead of \a earlier on a clock of the day, within half a day either way.
+Millis ahead(QTime earlier, QTime later)
 {
-    const QByteArray kind = sentence.mid(3, 3);
-    return kind == "RMC" ? 3 : kind == "GGA" ? 2 : kind == "GLL" ? 1 : -1;
+    const Millis gap = (Millis(earlier.msecsTo(later)) + 24h) % 24h;
+    return gap > 12h ? gap - 24h : gap;
 }
 
-/// What a sentence says of the fix that it gives.
-enum class Verdict { None, True, Simulated };
-
-/// Of a mode as RMC, GLL and VTG give it: N is void, E estimated, S simulated and M manual input.
-Verdict verdictOfMode(const QByteArray &mode)
+double metresBetween(double latitude, double longitude, double otherLatitude, double otherLongitude)
 {
-    return mode == "N" || mode == "E"   ? Verdict::None
-           : mode == "S" || mode == "M" ? Verdict::Simulated
-                                        : Verdict::True;
+    const double north = (otherLatitude - latitude) * metresPerDegree;
+    const double east =
+        (otherLongitude - longitude) * metresPerDegree * std::cos(qDegreesToRadians(latitude));
+    return std::hypot(north, east);
 }
 
-/// Where the time of day stands in a sentence split at its commas.
-int timeField(const QByteArray &sentence)
+/// The way of writing alone, of whichever twin.
+NmeaReceiver writing(NmeaReceiver receiver)
 {
-    const QByteArray kind = sentence.mid(3, 3);
-    return kind == "GLL" ? 5 : 1;
+    receiver.twin = 0;
+    return receiver;
 }
 
-bool isDigits(const QByteArray &text)
+template <typename T, typename Less>
+void dropOldestBeyond(std::vector<T> &values, size_t most, Less isOlder)
 {
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-/// Whether \a field is an angle written as degrees and minutes, with nothing but digits and at most
-/// one point, as ddmm.mmm for a latitude and dddmm.mmm for a longitude, and is at most \a mostDegrees.
-bool isAngle(const QByteArray &field, const QByteArray &hemisphere, const char *hemispheres, int mostDegrees)
-{
-    const qsizetype point = field.contains('.') ? field.indexOf('.') : field.size();
-    const QByteArray whole = field.left(point);
-    const QByteArray fraction = field.mid(point + 1);
-    const qsizetype degreeDigits = mostDegrees < 100 ? 2 : 3;
-    if (whole.size() < 2 || whole.size() > degreeDigits + 2 || !isDigits(whole) || !isDigits(fraction))
-        return false;
-    if (hemisphere.size() != 1 || (hemisphere[0] != hemispheres[0] && hemisphere[0] != hemispheres[1]))
-        return false;
-    const int degrees = whole.chopped(2).toInt();
-    const double minutes = whole.right(2).toInt() + ("0." + fraction).toDouble();
-    return minutes < 60 && (degrees < mostDegrees || (degrees == mostDegrees && minutes == 0));
-}
-
-/// The time of day as hhmmss, with or without a fraction of a second; an invalid time if it cannot be read.
-QTime timeIn(const QByteArray &field)
-{
-    const QByteArray whole = field.left(6);
-    const QByteArray fraction = field.mid(7);
-    if (whole.size() != 6 || !isDigits(whole) || (field.size() > 6 && field[6] != '.') || !isDigits(fraction))
-        return {};
-    const auto number = [&](int at) { return whole.mid(at, 2).toInt(); };
-    const int millis = int(("0." + fraction).toDouble() * 1000);
-    return QTime(number(0), number(2), number(4), std::min(millis, 999));
-}
-
-/// Whether \a field is a number written plainly, with digits and at most one point, and a sign only where
-/// \a mayBeNegative: of another form, such as 1e3 or inf, a receiver writes none.
-bool isPlainNumber(const QByteArray &field, bool mayBeNegative = false)
-{
-    const QByteArray number = mayBeNegative && field.startsWith('-') ? field.mid(1) : field;
-    return !number.isEmpty() && number != "." && number.count('.') <= 1
-           && isDigits(QByteArray(number).replace(".", ""));
-}
-
-/// \a value where \a field is a plain number, else unknown.
-double ifPlain(double value, const QByteArray &field, bool mayBeNegative = false)
-{
-    return isPlainNumber(field, mayBeNegative) ? value : qQNaN();
-}
-
-template <typename T>
-bool holds(const std::vector<T> &values, const T &value)
-{
-    return std::ranges::find(values, value) != values.end();
-}
-
-int decimalsOf(const QByteArray &number)
-{
-    const qsizetype point = number.indexOf('.');
-    return point < 0 ? 0 : int(number.size() - point - 1);
-}
-
-/// The source that a tag block names, as in \s:plotter,c:1709629200*3A\ before a sentence.
-QByteArray sourceIn(const QByteArray &tagBlock)
-{
-    for (const QByteArray &field : tagBlock.left(tagBlock.indexOf('*')).split(',')) {
-        const QByteArray parameter = field.startsWith('\\') ? field.mid(1) : field;
-        if (parameter.startsWith("s:"))
-            return parameter.mid(2);
-    }
-    return {};
-}
-
-NmeaDecoder::Receiver receiverOf(const QByteArray &line, const QByteArray &sentence)
-{
-    const QList<QByteArray> fields = sentence.left(sentence.indexOf('*')).split(',');
-    const int latitude = latitudeField(sentence);
-    return {
-        .source = sourceIn(line.left(line.lastIndexOf('$'))),
-        .talker = sentence.mid(1, 2),
-        .latitudeDecimals = decimalsOf(fields.value(latitude)),
-        .longitudeDecimals = decimalsOf(fields.value(latitude + 2)),
-    };
+    if (values.size() >= most)
+        values.erase(std::ranges::min_element(values, isOlder));
 }
 
 } // namespace
 
-/// Qt's reader of single sentences, without the timers and the buffering of its source. It checks the
-/// checksum, and reads the numbers that the fields checked here hold.
-class NmeaDecoder::Parser : private QNmeaPositionInfoSource
-{
-public:
-    Parser()
-        : QNmeaPositionInfoSource(RealTimeMode)
-    {
-        setUserEquivalentRangeError(rangeError);
-    }
-
-    /// Gives nothing unless the sentence is whole and can be read.
-    std::optional<QGeoPositionInfo> parse(const QByteArray &sentence)
-    {
-        QGeoPositionInfo info;
-        bool hasFix = false;
-        if (parsePosInfoFromNmeaData(sentence.constData(), int(sentence.size()), &info, &hasFix))
-            return info;
-        return std::nullopt;
-    }
-};
-
-NmeaDecoder::NmeaDecoder()
-    : parser_(std::make_unique<Parser>())
-{}
-
+NmeaDecoder::NmeaDecoder() = default;
 NmeaDecoder::~NmeaDecoder() = default;
 
-bool NmeaDecoder::Key::isSame(const Key &other) const
+NmeaDecoder::Kinds NmeaDecoder::Moment::held() const
 {
-    // Each is within half a unit of its last decimal of the true place.
-    const auto isNear = [](double a, double b, int decimals, int otherDecimals) {
-        const double rounding = (std::pow(10, -decimals) + std::pow(10, -otherDecimals)) / 2;
-        return std::abs(a - b) * 60 <= rounding + 1e-9;
-    };
-    return source == other.source && time == other.time
-           && isNear(latitude, other.latitude, latitudeDecimals, other.latitudeDecimals)
-           && isNear(longitude, other.longitude, longitudeDecimals, other.longitudeDecimals);
+    Kinds kinds = hasVtg ? bit(Kind::Vtg) : 0;
+    for (const Kind kind : positionKinds)
+        kinds |= writers[int(kind)] ? bit(kind) : 0;
+    return kinds;
 }
 
-bool NmeaDecoder::Key::isFarFrom(const Key &other) const
+QTime NmeaDecoder::Moment::time() const
 {
-    return std::abs(latitude - other.latitude) > farAway || std::abs(longitude - other.longitude) > farAway;
-}
-
-std::optional<NmeaDecoder::Part> NmeaDecoder::partOf(const QByteArray &line) const
-{
-    const QByteArray sentence = sentenceIn(line);
-    const QList<QByteArray> fields = sentence.left(sentence.indexOf('*')).split(',');
-    const QByteArray kind = sentence.mid(3, 3);
-    const bool isKnown = kind == "VTG" || latitudeField(sentence) >= 0;
-    const std::optional<QGeoPositionInfo> info = isKnown ? parser_->parse(sentence) : std::nullopt;
-    if (!info)
-        return std::nullopt;
-    const double speed = info->attribute(QGeoPositionInfo::GroundSpeed);
-    Part part{.signature = {receiverOf(line, sentence), Kind::Vtg}};
-    if (kind == "VTG") {
-        // Course true, course magnetic, speed in knots, speed in km/h, each followed by its letter; a mode.
-        // Qt reads the km/h alone, which most receivers round to one decimal as they do the knots.
-        if (fields.value(6) == "N")
-            part.speed = ifPlain(fields.value(5).toDouble() * knot, fields.value(5));
-        if (qIsNaN(part.speed) && fields.value(8) == "K")
-            part.speed = ifPlain(speed, fields.value(7));
-        if (verdictOfMode(fields.value(9)) != Verdict::True || qIsNaN(part.speed))
-            return std::nullopt;
-        return part;
+    for (const Kind kind : positionKinds) {
+        if (writers[int(kind)])
+            return times[int(kind)];
     }
-
-    const int latitude = latitudeField(sentence);
-    if (latitude < 0 || !isAngle(fields.value(latitude), fields.value(latitude + 1), "NS", 90)
-        || !isAngle(fields.value(latitude + 2), fields.value(latitude + 3), "EW", 180))
-        return std::nullopt;
-    Verdict verdict = Verdict::None;
-    if (kind == "GGA") {
-        part.signature.kind = Kind::Gga;
-        const QByteArray quality = fields.value(6);
-        if (quality.size() == 1 && isDigits(quality) && quality != "0" && quality != "6")
-            verdict = quality == "7" || quality == "8" ? Verdict::Simulated : Verdict::True;
-        part.isVouched = true;
-        if (const double accuracy = info->attribute(QGeoPositionInfo::HorizontalAccuracy); accuracy > 0)
-            part.accuracy = ifPlain(accuracy, fields.value(8));
-        part.altitude = ifPlain(info->coordinate().altitude(), fields.value(9), true);
-    } else if (kind == "RMC") {
-        part.signature.kind = Kind::Rmc;
-        if (fields.value(2) == "A")
-            verdict = verdictOfMode(fields.value(12));
-        part.isVouched = !fields.value(12).isEmpty();
-        part.speed = ifPlain(speed, fields.value(7));
-    } else {
-        part.signature.kind = Kind::Gll;
-        if (fields.value(6) == "A")
-            verdict = verdictOfMode(fields.value(7));
-        part.isVouched = !fields.value(7).isEmpty();
-    }
-    const QGeoCoordinate place = info->coordinate();
-    if (verdict == Verdict::None || !place.isValid())
-        return std::nullopt;
-    part.isSimulated = verdict == Verdict::Simulated;
-    part.key = Key{
-        .source = part.signature.receiver.source,
-        // Of a time that cannot be read, Qt would make midnight.
-        .time = timeIn(fields.value(timeField(sentence))),
-        .latitude = place.latitude(),
-        .longitude = place.longitude(),
-        .latitudeDecimals = part.signature.receiver.latitudeDecimals,
-        .longitudeDecimals = part.signature.receiver.longitudeDecimals,
-    };
-    return part;
+    return {};
 }
 
 std::optional<NmeaDecoder::Fix> NmeaDecoder::decode(const QByteArray &line)
@@ -268,8 +110,9 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::decode(const QByteArray &line)
     return fixes.isEmpty() ? std::nullopt : std::optional(fixes.last());
 }
 
-QList<NmeaDecoder::Fix> NmeaDecoder::feed(const QByteArray &bytes)
+QList<NmeaDecoder::Fix> NmeaDecoder::feed(const QByteArray &bytes, Millis now)
 {
+    now_ = now;
     QList<QByteArray> lines = unfinishedLine_.append(bytes).replace('\r', '\n').split('\n');
     unfinishedLine_ = lines.takeLast().right(longestLine);
     QList<Fix> fixes;
@@ -278,13 +121,27 @@ QList<NmeaDecoder::Fix> NmeaDecoder::feed(const QByteArray &bytes)
     return fixes;
 }
 
-QList<NmeaDecoder::Fix> NmeaDecoder::settle()
+QList<NmeaDecoder::Fix> NmeaDecoder::settle(Millis now)
 {
     QList<Fix> fixes;
-    close([](const Moment &moment) { return moment.expected.empty() && moment.isVouched; }, fixes);
+    close(
+        [&](const Moment &moment) {
+            return (moment.expected == 0 && moment.isVouched) || now - moment.arrived >= longestWait;
+        },
+        fixes);
     // What was sent at once has come in its order; a moment still held need not hold back the rest.
     release(false, fixes);
     return fixes;
+}
+
+std::optional<Millis> NmeaDecoder::nextDue() const
+{
+    std::optional<Millis> due;
+    for (const Moment &moment : moments_) {
+        if (!moment.isOver)
+            due = std::min(due.value_or(Millis::max()), moment.arrived + longestWait);
+    }
+    return due;
 }
 
 QList<NmeaDecoder::Fix> NmeaDecoder::finish()
@@ -297,152 +154,384 @@ QList<NmeaDecoder::Fix> NmeaDecoder::finish()
 
 void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
 {
-    std::optional<Part> part = partOf(line);
-    if (!part)
+    std::optional<NmeaSentence> sentence = reader_.read(line);
+    if (!sentence)
         return;
-    // What comes late for a simulated moment is simulated too.
-    part->isSimulated =
-        part->isSimulated || (part->key && std::ranges::any_of(simulated_, [&](const Key &key) {
-                                  return key.isSame(*part->key);
-                              }));
     ++told_;
-    // The receiver has gone on to its next moment, and so have those heard before its last. A moment that
-    // has not been told of for a while is over too. A VTG shows neither: two receivers may write it alike.
-    const auto next = std::ranges::find_if(moments_ | std::views::reverse, [&](const Moment &moment) {
-        return part->key && !moment.isOver && holds(moment.held, part->signature);
+    if (!sentence->place)
+        return takeVtg(*sentence, fixes);
+    // A sentence that gives the time and place of a simulated one is simulated too, in either order and
+    // however written.
+    const auto isAt = [&](const Receiver &receiver, const NmeaSentence::Place &place) {
+        return receiver.source == sentence->receiver.source && place.time == sentence->place->time
+               && place.isSame(*sentence->place, receiver, sentence->receiver);
+    };
+    sentence->isSimulated =
+        sentence->isSimulated
+        || std::ranges::any_of(simulated_,
+                               [&](const auto &simulated) { return isAt(simulated.first, simulated.second); })
+        || std::ranges::any_of(moments_, [&](const Moment &moment) {
+               return moment.isSimulated && isAt(moment.placeWriter, moment.place);
+           });
+    if (sentence->isSimulated) {
+        for (Moment &moment : moments_)
+            moment.isSimulated = moment.isSimulated || isAt(moment.placeWriter, moment.place);
+    }
+    takePosition(*sentence, fixes);
+}
+
+/// A VTG, which has neither time nor place, belongs with the position sentence of its talker just before
+/// it, or else just after it.
+void NmeaDecoder::takeVtg(const NmeaSentence &vtg, QList<Fix> &fixes)
+{
+    const auto beside = std::ranges::find_if(moments_ | std::views::reverse, [&](const Moment &moment) {
+        return !moment.isOver && !moment.hasVtg && moment.lastTold + 1 == told_ && isAlongside(moment, vtg);
     });
-    const Moment *newestOver = next == moments_.rend() ? nullptr : &*next;
-    close(
-        [&, over = newestOver != nullptr](const Moment &moment) mutable {
-            const bool isOver = over || told_ - moment.lastTold > longestInterruption;
-            over = over && &moment != newestOver;
-            return isOver;
-        },
-        fixes);
-    Moment *moment = momentFor(*part);
-    if (!moment && !part->key) {
-        earlyVtg_ = part;
+    if (beside == moments_.rend()) {
+        earlyVtg_ = vtg;
         earlyVtgTold_ = told_;
         return;
     }
+    add(*beside, vtg);
+    if (isComplete(*beside))
+        close([moment = &*beside](const Moment &other) { return &other == moment; }, fixes);
+}
+
+void NmeaDecoder::takePosition(const NmeaSentence &sentence, QList<Fix> &fixes)
+{
+    compare(sentence);
+    const Receiver receiver = receiverOf(sentence.receiver);
+    dropOldestBeyond(said_, mostSaid, [](const Said &a, const Said &b) { return a.told < b.told; });
+    said_.push_back({sentence.receiver, sentence.kind, *sentence.place, told_});
+
+    // Their fixes wait until this sentence has joined its moment, which may be one of them.
+    end([&](const Moment &moment) {
+        return hasGoneOn(moment, sentence) || told_ - moment.lastTold > longestInterruption;
+    });
+    Moment *moment = momentFor(sentence, receiver);
     if (!moment)
-        moment = &open(*part, fixes);
-    add(*moment, *part);
-    if (earlyVtg_ && earlyVtgTold_ + 1 == told_ && !holdsKind(*moment, Kind::Vtg)
-        && isAlongside(*moment, *earlyVtg_))
+        moment = &open(sentence, receiver, fixes);
+    add(*moment, sentence);
+    if (earlyVtg_ && earlyVtgTold_ + 1 == told_ && !moment->hasVtg && isAlongside(*moment, *earlyVtg_))
         add(*moment, *earlyVtg_);
     earlyVtg_.reset();
-    // Of a moment whose sentences name no mode, a GGA may still come to say that it is simulated.
-    const bool isComplete = !moment->expected.empty() && moment->isVouched
-                            && std::ranges::all_of(moment->expected, [&](const Signature &signature) {
-                                   return holdsKind(*moment, signature.kind);
-                               });
-    if (isComplete)
-        close([&](const Moment &other) { return &other == moment; }, fixes);
-}
-
-NmeaDecoder::Moment *NmeaDecoder::momentFor(const Part &part)
-{
-    for (auto moment = moments_.rbegin(); moment != moments_.rend(); ++moment) {
-        if (moment->isOver || holdsKind(*moment, part.signature.kind))
-            continue;
-        // A VTG, which has neither time nor place, belongs with the position sentence of its talker
-        // just before it, or else just after it.
-        if (part.key ? part.key->isSame(moment->key)
-                     : moment->lastTold + 1 == told_ && isAlongside(*moment, part))
-            return &*moment;
+    for (Moment &younger : moments_) {
+        if (&younger > moment && !younger.isOver && younger.receiver == moment->receiver
+            && younger.place.time.isValid() && younger.place.time == moment->place.time)
+            tellTwinsApart(*moment, younger);
     }
-    return nullptr;
+    if (!isComplete(*moment))
+        return release(true, fixes);
+    // An elder moment of its track at its time that nothing more came for was over, as of a clock that is
+    // stuck, though it lacked what its like moments held.
+    close(
+        [&](const Moment &other) {
+            return &other == moment
+                   || (&other < moment && !other.isTwin && other.receiver == moment->receiver
+                       && other.place.time == moment->place.time);
+        },
+        fixes);
 }
 
-bool NmeaDecoder::holdsKind(const Moment &moment, Kind kind)
+NmeaDecoder::Writer *NmeaDecoder::writerOf(const Receiver &receiver)
 {
-    return std::ranges::find(moment.held, kind, &Signature::kind) != moment.held.end();
+    const auto found = std::ranges::find(writers_, receiver, &Writer::receiver);
+    return found == writers_.end() ? nullptr : &*found;
 }
 
-bool NmeaDecoder::isAlongside(const Moment &moment, const Part &vtg)
+/// Two ways of writing are one receiver where the moments of one are given by the other too, time after
+/// time: the same time, the same place within the rounding of each, and never the same kind of sentence.
+/// The younger is then taken for the older. A moment that they give apart, or both in the same kind of
+/// sentence, shows them to be two.
+void NmeaDecoder::compare(const NmeaSentence &sentence)
 {
-    const Receiver &receiver = vtg.signature.receiver;
-    return moment.key.source == receiver.source
-           && std::ranges::find(moment.held, receiver.talker, [](const Signature &signature) {
-                  return signature.receiver.talker;
-              }) != moment.held.end();
+    if (!writerOf(sentence.receiver)) {
+        // Of a stream full of ways of writing that come once, those are forgotten first.
+        dropOldestBeyond(writers_, mostWriters, [](const Writer &a, const Writer &b) {
+            return std::pair(a.sentences > 1, a.lastTold) < std::pair(b.sentences > 1, b.lastTold);
+        });
+        writers_.push_back({.receiver = sentence.receiver, .firstTold = told_});
+    }
+    Writer &writer = *writerOf(sentence.receiver);
+    writer.lastTold = told_;
+    ++writer.sentences;
+    const NmeaSentence::Place &place = *sentence.place;
+    // Without a time that moves on from moment to moment, only the sentence just before can be of the same
+    // moment, and a place apart from it tells nothing.
+    const bool hasTime =
+        place.time.isValid() && std::exchange(writer.times[int(sentence.kind)], place.time) != place.time;
+    std::vector<Receiver> alike, apart;
+    for (const Said &said : said_) {
+        if (told_ - said.told > (hasTime ? sameMomentReach : 1) || said.writer == sentence.receiver
+            || said.writer.source != sentence.receiver.source || said.place.time != place.time)
+            continue;
+        const bool isApart =
+            said.kind == sentence.kind || !said.place.isSame(place, said.writer, sentence.receiver);
+        if (isApart && hasTime)
+            apart.push_back(said.writer);
+        else if (!isApart)
+            alike.push_back(said.writer);
+    }
+    for (const Receiver &other : alike) {
+        if (std::ranges::find(apart, other) == apart.end())
+            coincide(sentence.receiver, other);
+    }
+    for (const Receiver &other : apart)
+        tellApart(sentence.receiver, other);
 }
 
-NmeaDecoder::Moment &NmeaDecoder::open(const Part &part, QList<Fix> &fixes)
+void NmeaDecoder::coincide(const Receiver &one, const Receiver &other)
 {
-    if (moments_.size() == mostMoments)
-        close([oldest = &moments_.front()](const Moment &moment) { return &moment == oldest; }, fixes);
-    moments_.push_back({.key = *part.key, .expected = expectedWith(part.signature, *part.key)});
+    Writer *first = writerOf(one), *second = writerOf(other);
+    if (!first || !second)
+        return;
+    Writer &younger = first->firstTold > second->firstTold ? *first : *second;
+    const Writer &older = &younger == first ? *second : *first;
+    if (younger.sameAs || older.sameAs)
+        return;
+    if (younger.coinciding != older.receiver) {
+        younger.coinciding = older.receiver;
+        younger.coincidences = 0;
+    }
+    if (++younger.coincidences < coincidencesToBeOne)
+        return;
+    younger.sameAs = older.receiver;
+    // What the older one's moments held was learned without the younger one's sentences.
+    for (Track &track : tracks_) {
+        if (writing(track.receiver) == older.receiver)
+            track.lately.clear();
+    }
+}
+
+void NmeaDecoder::tellApart(const Receiver &one, const Receiver &other)
+{
+    for (Writer *writer : {writerOf(one), writerOf(other)}) {
+        if (writer
+            && (writer->sameAs == one || writer->sameAs == other || writer->coinciding == one
+                || writer->coinciding == other)) {
+            writer->sameAs.reset();
+            writer->coinciding.reset();
+            writer->coincidences = 0;
+        }
+    }
+}
+
+NmeaDecoder::Receiver NmeaDecoder::receiverOf(const Receiver &writer)
+{
+    const Writer *found = writerOf(writer);
+    return found && found->sameAs ? *found->sameAs : writing(writer);
+}
+
+/// A sentence of a kind that a moment holds comes again, at another time or at the same place: the
+/// receiver has gone on to its next moment. One at the same time and another place is a twin's, while the
+/// moment still waits for what its like moments held; without those, it is of a clock that is stuck.
+bool NmeaDecoder::hasGoneOn(const Moment &moment, const NmeaSentence &sentence)
+{
+    const std::optional<Receiver> &writer = moment.writers[int(sentence.kind)];
+    if (!writer || *writer != sentence.receiver)
+        return false;
+    const QTime time = moment.times[int(sentence.kind)];
+    if (time != sentence.place->time || !time.isValid()
+        || moment.place.isSame(*sentence.place, moment.placeWriter, sentence.receiver))
+        return true;
+    return moment.expected == 0;
+}
+
+bool NmeaDecoder::isAlongside(const Moment &moment, const NmeaSentence &vtg)
+{
+    return moment.receiver.source == vtg.receiver.source
+           && std::ranges::any_of(moment.writers, [&](const std::optional<Receiver> &writer) {
+                  return writer && writer->talker == vtg.receiver.talker;
+              });
+}
+
+NmeaDecoder::Moment *NmeaDecoder::momentFor(const NmeaSentence &sentence, const Receiver &receiver)
+{
+    const QTime time = sentence.place->time;
+    Moment *roundedApartMoment = nullptr;
+    // One that is over still takes what comes of it until its fix is given, as of a moment ended early.
+    for (Moment &moment : moments_ | std::views::reverse) {
+        if (writing(moment.receiver) != receiver || moment.writers[int(sentence.kind)]
+            || !moment.place.isSame(*sentence.place, moment.placeWriter, sentence.receiver))
+            continue;
+        if (moment.place.time == time)
+            return &moment;
+        if (!roundedApartMoment && time.isValid() && moment.place.time.isValid()
+            && std::chrono::abs(ahead(moment.place.time, time)) <= roundedApart)
+            roundedApartMoment = &moment;
+    }
+    return roundedApartMoment;
+}
+
+NmeaDecoder::Moment &NmeaDecoder::open(const NmeaSentence &sentence, const Receiver &receiver,
+                                       QList<Fix> &fixes)
+{
+    if (moments_.size() >= mostMoments) {
+        const auto oldest = std::ranges::find(moments_, false, &Moment::isOver);
+        close([&](const Moment &moment) { return &moment == &*oldest; }, fixes);
+    }
+    const NmeaSentence::Place &place = *sentence.place;
+    Track &track = trackFor(place, receiver, std::nullopt);
+    moments_.push_back(
+        {.place = place, .placeWriter = sentence.receiver, .opening = sentence.kind, .arrived = now_});
     Moment &moment = moments_.back();
+    join(moment, track);
     return moment;
 }
 
-void NmeaDecoder::add(Moment &moment, const Part &part)
+void NmeaDecoder::join(Moment &moment, Track &track)
 {
-    const Kind kind = part.signature.kind;
-    const Receiver &receiver = part.signature.receiver;
-    moment.held.push_back(part.signature);
-    moment.lastTold = told_;
-    moment.isSimulated = moment.isSimulated || part.isSimulated;
-    moment.isVouched = moment.isVouched || part.isVouched;
-    if (kind == Kind::Vtg) {
-        moment.vtgSpeed = part.speed;
-    } else {
-        moment.receivers[int(kind)] = receiver;
-        // Of places the same within their rounding, the finest.
-        if (const int decimals = receiver.latitudeDecimals + receiver.longitudeDecimals;
-            decimals > moment.placeDecimals) {
-            moment.latitude = part.key->latitude;
-            moment.longitude = part.key->longitude;
-            moment.placeDecimals = decimals;
+    ++track.moments;
+    track.lastTold = told_;
+    track.latest = moment.place;
+    moment.receiver = track.receiver;
+    moment.serial = track.moments;
+    // A moment given again, whole or in part, tells nothing of what it holds by what it held before.
+    const bool isAgain = track.released.time == moment.place.time
+                         && track.released.isSame(moment.place, track.releasedWriter, moment.placeWriter);
+    // What its last moment opened by the same kind of sentence held, so that a receiver that changes what it
+    // writes is waited for wrongly once at most.
+    const auto like =
+        std::ranges::find(track.lately | std::views::reverse, moment.opening, &std::pair<Kind, Kinds>::first);
+    moment.expected = like == track.lately.rend() || isAgain ? 0 : like->second;
+}
+
+/// The receiver's track that a moment at \a place continues, other than \a other: the one that it lies
+/// nearest to where that one's speed and course would have brought it. Far from all of them, it is of a
+/// receiver of its own.
+NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, const Receiver &receiver,
+                                          const std::optional<Receiver> &other)
+{
+    Track *nearest = nullptr;
+    double nearestMetres = farAway;
+    std::vector<Track *> twins;
+    for (Track &track : tracks_) {
+        if (writing(track.receiver) != receiver)
+            continue;
+        twins.push_back(&track);
+        const auto [latitude, longitude] = foreseen(track, place.time, track.latest);
+        if (const double metres = metresBetween(latitude, longitude, place.latitude, place.longitude);
+            track.receiver != other && metres < nearestMetres) {
+            nearest = &track;
+            nearestMetres = metres;
         }
     }
-    if (kind == Kind::Rmc)
-        moment.rmcSpeed = part.speed;
-    if (kind == Kind::Gga) {
-        moment.altitude = part.altitude;
-        moment.accuracy = part.accuracy;
+    if (nearest)
+        return *nearest;
+    const auto isOlder = [](const Track *a, const Track *b) { return a->lastTold < b->lastTold; };
+    if (twins.size() >= mostTwins) {
+        Track &oldest = **std::ranges::min_element(twins, isOlder);
+        oldest = {.receiver = oldest.receiver};
+        return oldest;
     }
-    heard_.push_back({part.signature, moment.key});
-    // A moment is forgotten whole, or it would seem to have held less than it did.
-    if (heard_.size() > mostHeard) {
-        const Key oldest = heard_.front().key;
-        std::erase_if(heard_, [&](const Heard &heard) { return heard.key.isSame(oldest); });
+    Receiver twin = receiver;
+    while (std::ranges::any_of(twins, [&](const Track *track) { return track->receiver == twin; }))
+        ++twin.twin;
+    dropOldestBeyond(tracks_, mostTracks, [](const Track &a, const Track &b) {
+        return std::pair(a.moments > 1, a.lastTold) < std::pair(b.moments > 1, b.lastTold);
+    });
+    tracks_.push_back({.receiver = twin});
+    return tracks_.back();
+}
+
+/// Two moments of one track at one time, both told more after the younger began, are of two receivers
+/// alike in all but where they are: the one nearer to where the track was bound to be stays on it.
+void NmeaDecoder::tellTwinsApart(Moment &elder, Moment &younger)
+{
+    elder.isTwin = younger.isTwin = true;
+    const Track *track = trackOf(elder.receiver);
+    if (!track)
+        return;
+    const auto [latitude, longitude] = foreseen(*track, elder.place.time, track->released);
+    const auto metres = [&](const Moment &moment) {
+        return metresBetween(latitude, longitude, moment.place.latitude, moment.place.longitude);
+    };
+    Moment &moving = metres(elder) <= metres(younger) ? younger : elder;
+    Moment &staying = &moving == &younger ? elder : younger;
+    const Receiver stays = elder.receiver;
+    const quint64 serial = std::min(elder.serial, younger.serial);
+    join(moving, trackFor(moving.place, writing(stays), stays));
+    staying.serial = serial;
+    if (Track *kept = trackOf(stays))
+        kept->moments = serial;
+}
+
+std::pair<double, double> NmeaDecoder::foreseen(const Track &track, QTime time,
+                                                const NmeaSentence::Place &last)
+{
+    if (qIsNaN(track.north) || qIsNaN(track.east) || !last.time.isValid() || !time.isValid())
+        return {last.latitude, last.longitude};
+    const double seconds =
+        std::chrono::duration<double>(std::clamp(ahead(last.time, time), Millis(0), longestForesight))
+            .count();
+    return {
+        last.latitude + track.north * seconds / metresPerDegree,
+        last.longitude
+            + track.east * seconds / (metresPerDegree * std::cos(qDegreesToRadians(last.latitude))),
+    };
+}
+
+NmeaDecoder::Track *NmeaDecoder::trackOf(const Receiver &receiver)
+{
+    const auto found = std::ranges::find(tracks_, receiver, &Track::receiver);
+    return found == tracks_.end() ? nullptr : &*found;
+}
+
+void NmeaDecoder::add(Moment &moment, const NmeaSentence &sentence)
+{
+    moment.lastTold = told_;
+    moment.isSimulated = moment.isSimulated || sentence.isSimulated;
+    moment.isVouched = moment.isVouched || sentence.isVouched;
+    if (sentence.kind == Kind::Vtg) {
+        moment.hasVtg = true;
+        moment.vtgSpeed = sentence.speed;
+        if (qIsNaN(moment.course))
+            moment.course = sentence.course;
+        return;
+    }
+    moment.writers[int(sentence.kind)] = sentence.receiver;
+    moment.times[int(sentence.kind)] = sentence.place->time;
+    // Of places the same within their rounding, the finest.
+    if (const int decimals = sentence.receiver.latitudeDecimals + sentence.receiver.longitudeDecimals;
+        decimals > moment.placeDecimals) {
+        moment.latitude = sentence.place->latitude;
+        moment.longitude = sentence.place->longitude;
+        moment.placeDecimals = decimals;
+    }
+    if (sentence.kind == Kind::Rmc) {
+        moment.rmcSpeed = sentence.speed;
+        moment.course = qIsNaN(sentence.course) ? moment.course : sentence.course;
+    }
+    if (sentence.kind == Kind::Gga) {
+        moment.altitude = sentence.altitude;
+        moment.accuracy = sentence.accuracy;
     }
 }
 
-std::vector<NmeaDecoder::Signature> NmeaDecoder::expectedWith(const Signature &signature,
-                                                              const Key &key) const
+/// Of a moment whose sentences name no mode, a GGA may still come to say that it is simulated.
+bool NmeaDecoder::isComplete(const Moment &moment)
 {
-    std::vector<Signature> expected;
-    for (const Heard &earlier : heard_) {
-        // A sentence that comes again for one moment tells nothing of what the moment holds, and nor does
-        // one far away, as a lone sentence of another receiver of its make: what came with that alone would
-        // end the next moment before its other sentences.
-        if (earlier.signature != signature || earlier.key.isSame(key) || earlier.key.isFarFrom(key))
-            continue;
-        for (const Heard &other : heard_) {
-            if (other.key.isSame(earlier.key) && !holds(expected, other.signature))
-                expected.push_back(other.signature);
-        }
-    }
-    return expected;
+    return moment.expected != 0 && moment.isVouched && (moment.held() & moment.expected) == moment.expected;
 }
 
 void NmeaDecoder::close(const std::function<bool(const Moment &)> &isOver, QList<Fix> &fixes)
+{
+    end(isOver);
+    release(true, fixes);
+}
+
+void NmeaDecoder::end(const std::function<bool(const Moment &)> &isOver)
 {
     for (Moment &moment : moments_) {
         if (moment.isOver || !isOver(moment))
             continue;
         moment.isOver = true;
         if (moment.isSimulated) {
-            simulated_.push_back(moment.key);
-            if (simulated_.size() > mostMoments)
+            if (simulated_.size() >= mostSimulated)
                 simulated_.erase(simulated_.begin());
+            simulated_.emplace_back(moment.placeWriter, moment.place);
         }
     }
-    release(true, fixes);
 }
 
 void NmeaDecoder::release(bool isInOrder, QList<Fix> &fixes)
@@ -459,14 +548,64 @@ void NmeaDecoder::release(bool isInOrder, QList<Fix> &fixes)
     moments_ = std::move(going);
 }
 
+/// Completes the moment with what its receiver told in the moment just before, and keeps what it tells
+/// itself for the next.
 std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
 {
+    Track *track = trackOf(moment.receiver);
+    // A moment heard in pieces, as on a link that gives each sentence apart, held what they all held.
+    if (track && !track->lately.empty() && track->released.time == moment.place.time
+        && track->released.isSame(moment.place, track->releasedWriter, moment.placeWriter)) {
+        track->lately.back().second |= moment.held();
+    } else if (track) {
+        if (track->lately.size() >= latelyKept)
+            track->lately.erase(track->lately.begin());
+        track->lately.emplace_back(moment.opening, moment.held());
+    }
+    if (track) {
+        // Its speed and course, as far as the step from its last moment shows them, foresee its next.
+        const NmeaSentence::Place &last = track->released;
+        if (const Millis step = last.time.isValid() && moment.place.time.isValid()
+                                    ? ahead(last.time, moment.place.time)
+                                    : 0ms;
+            step > 0ms && step <= longestForesight) {
+            const double seconds = std::chrono::duration<double>(step).count();
+            track->north = (moment.place.latitude - last.latitude) * metresPerDegree / seconds;
+            track->east = (moment.place.longitude - last.longitude) * metresPerDegree
+                          * std::cos(qDegreesToRadians(last.latitude)) / seconds;
+        }
+        track->released = moment.place;
+        track->releasedWriter = moment.placeWriter;
+    }
     if (moment.isSimulated || moment.placeDecimals < 0)
         return std::nullopt;
-    QList<Receiver> receivers;
-    for (const std::optional<Receiver> &receiver : moment.receivers) {
-        if (receiver && !receivers.contains(*receiver))
-            receivers.append(*receiver);
+    const QTime time = moment.time();
+    double speed = qIsNaN(moment.rmcSpeed) ? moment.vtgSpeed : moment.rmcSpeed;
+    double altitude = moment.altitude;
+    if (track) {
+        const auto fresh = [&](Heard &heard, double &value) {
+            const bool isRecent =
+                heard.moment + 1 == moment.serial
+                || (heard.moment < moment.serial && time.isValid() && heard.time.isValid()
+                    && ahead(heard.time, time) > 0ms && ahead(heard.time, time) <= freshness);
+            if (!qIsNaN(value))
+                heard = {value, moment.serial, time};
+            else if (isRecent)
+                value = heard.value;
+        };
+        fresh(track->speed, speed);
+        fresh(track->altitude, altitude);
+        if (!qIsNaN(moment.course) && !qIsNaN(speed)) {
+            track->north = speed * std::cos(qDegreesToRadians(moment.course));
+            track->east = speed * std::sin(qDegreesToRadians(moment.course));
+        }
+    }
+    QList<Receiver> receivers{moment.receiver};
+    for (const std::optional<Receiver> &writer : moment.writers) {
+        Receiver twin = writer.value_or(moment.receiver);
+        twin.twin = moment.receiver.twin;
+        if (!receivers.contains(twin))
+            receivers.append(twin);
     }
     return Fix{
         .update =
@@ -474,11 +613,11 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
                 .latitude = moment.latitude,
                 .longitude = moment.longitude,
                 .accuracy = qIsNaN(moment.accuracy) ? nominalAccuracy : moment.accuracy,
-                .speed = qIsNaN(moment.rmcSpeed) ? moment.vtgSpeed : moment.rmcSpeed,
-                .altitude = moment.altitude,
+                .speed = speed,
+                .altitude = altitude,
             },
-        .time = moment.key.time,
-        .receiver = receivers.first(),
+        .time = time,
+        .receiver = moment.receiver,
         .receivers = receivers,
         .hasDilution = !qIsNaN(moment.accuracy),
     };

@@ -1,54 +1,54 @@
 #pragma once
 
 #include "platform/LocationService.h"
-
-#include <QTime>
+#include "platform/linux/location/NmeaSentence.h"
 
 #include <vector>
 
 namespace pelorin {
 
-/// Makes location updates of NMEA 0183 sentences.
+/// Makes location updates of a stream of NMEA 0183 sentences, one for each moment of each receiver.
 ///
-/// A receiver spreads the fix of one moment over several sentences, whose talkers and decimals may
-/// differ. Those of one source that give one time and one place, the same within the rounding of each,
-/// are one fix: its RMC gives the speed, or where that has none a VTG heard with them; its GGA gives the
-/// altitude and, of the HDOP, the accuracy. What the moment's sentences leave empty is unknown, and the
-/// accuracy then the nominal one: keeping a receiver's last HDOP is for whoever follows that receiver. A
-/// moment that one of its sentences calls simulated or manual gives nothing, and nor do void and
-/// estimated fixes, damaged lines and all other traffic.
+/// A receiver is known by the way that it writes: its source, talker and decimals, and where two are
+/// alike in all of that, by where it is, each followed from moment to moment on its own track. Another
+/// way of writing is taken for the same receiver only once its sentences have given the time and the
+/// place of that receiver's, within rounding, moment after moment, and never the kind of sentence that
+/// the receiver gives itself; a single coincidence makes no two receivers one.
 ///
-/// A moment is over when a sentence that it holds comes again, when it holds each kind of sentence that
-/// came with that receiver's last moments, when several sentences of other moments have come since its
-/// last, when a stream holds more moments at once than a boat has receivers, or when the caller says that
-/// the stream has paused or ended. Its fix is given then, after those of the moments that began before it,
-/// or at a pause at the latest.
+/// The position sentences of one receiver that give one time and place are one moment, and so are those
+/// whose times differ by a second where the place is the same, as of a receiver that rounds its times
+/// anew in each kind of sentence. A moment's fix takes the speed of its RMC, or of a VTG of its talker
+/// beside it; the altitude and, of the HDOP, the accuracy of its GGA. What it leaves empty it takes from
+/// the receiver's moment just before, where that lies within a fix interval by the receiver's clock: a
+/// value is fresh for that long and unknown after. A moment that one of its sentences calls simulated or
+/// manual gives nothing.
+///
+/// A moment is over when its receiver has gone on to another, when it holds each kind of sentence that
+/// the receiver's like moments held lately, when many sentences of others have come since its last, when
+/// the caller says that the stream has paused or ended, or on a live stream, at the latest a short wait
+/// after its first sentence came. Its fix is given then, after those of the moments that began before it.
 class NmeaDecoder
 {
 public:
+    using Receiver = NmeaReceiver;
+
     /// In metres, for a fix that comes without a dilution of precision, as on networks that carry only RMC.
     static constexpr double nominalAccuracy = 10;
-
-    /// What tells apart the receivers on one network, as far as their sentences show it: that of a
-    /// moment's RMC, or without one of its GGA, or else of its GLL.
-    struct Receiver {
-        /// The source that a multiplexer names in a tag block; empty without one.
-        QByteArray source;
-        QByteArray talker;
-        /// How many decimals of a minute it writes, which differs from one make to another.
-        int latitudeDecimals = 0;
-        int longitudeDecimals = 0;
-
-        bool operator==(const Receiver &) const = default;
-    };
+    /// How long a moment of a live stream waits for what may still come of it, such as a GGA that says
+    /// that a fix whose RMC names no mode is simulated.
+    static constexpr Millis longestWait = 500ms;
+    /// About a receiver's fix interval, by its own clock: a value heard longer before a position does
+    /// not go with it.
+    static constexpr Millis freshness = 2s;
 
     struct Fix {
-        /// Speed and altitude are NaN where the moment's sentences leave them empty.
+        /// Speed and altitude are NaN where neither the moment nor the one just before tells them.
         LocationUpdate update;
         /// The receiver's time of day, if it gave one that can be read.
         QTime time;
+        /// The receiver as it is followed: the same for each of its moments, however written.
         Receiver receiver;
-        /// The receiver as each of the moment's position sentences shows it, the one above first.
+        /// The ways of writing that the moment's position sentences show, of that receiver.
         QList<Receiver> receivers;
         /// Whether the accuracy is of the moment's HDOP; without one, it is the nominal accuracy.
         bool hasDilution = false;
@@ -59,114 +59,160 @@ public:
 
     /// Takes one line, with or without its ending, as the last of a stream: the fix that it ends with.
     std::optional<Fix> decode(const QByteArray &line);
-    /// Takes the next bytes of a stream, cut anywhere, and gives the fixes whose moments they show to
-    /// be over, in the order that these end.
-    QList<Fix> feed(const QByteArray &bytes);
-    /// Gives the fixes of the moments held that nothing more is known to come for, as at a pause in a
-    /// live stream, and those over that wait for another. One whose RMC or GLL names no mode waits for
-    /// what a GGA may say of it.
-    QList<Fix> settle();
+    /// Takes the next bytes of a stream, cut anywhere, which came at \a now, and gives the fixes whose
+    /// moments they show to be over, in the order that these began.
+    QList<Fix> feed(const QByteArray &bytes, Millis now = {});
+    /// Gives, as at a pause in a live stream at \a now, the fixes of the moments held that nothing more
+    /// is known to come for, of those held the longest wait, and of those over that wait for another.
+    /// One whose RMC or GLL names no mode waits for what a GGA may say of it.
+    QList<Fix> settle(Millis now);
+    /// When settle() will next have a moment to give, if one is held.
+    std::optional<Millis> nextDue() const;
     /// Gives the fixes of all the moments held, the unfinished line taken as the last, as at the end of
     /// a stream.
     QList<Fix> finish();
 
 private:
-    enum class Kind { Rmc, Gga, Gll, Vtg };
+    using Kind = NmeaSentence::Kind;
+    /// Kinds as bits: 1 << int(kind).
+    using Kinds = unsigned;
 
-    /// What one receiver writes in one kind of sentence.
-    struct Signature {
-        Receiver receiver;
-        Kind kind;
-
-        bool operator==(const Signature &) const = default;
-    };
-
-    /// The source, time and place that a moment's sentences share.
-    struct Key {
-        QByteArray source;
+    /// A receiver's value, and which of its moments it was heard in.
+    struct Heard {
+        double value = qQNaN();
+        quint64 moment = 0;
         QTime time;
-        double latitude = 0;
-        double longitude = 0;
-        int latitudeDecimals = 0;
-        int longitudeDecimals = 0;
-
-        /// Whether the two are one moment, their places being the same within their rounding.
-        bool isSame(const Key &other) const;
-        /// Whether the places are too far apart to be one receiver's within a few moments.
-        bool isFarFrom(const Key &other) const;
     };
 
-    /// What one sentence tells of its moment.
-    struct Part {
-        Signature signature;
-        /// None for a VTG, which gives neither a time nor a place.
-        std::optional<Key> key;
-        bool isSimulated = false;
-        /// Whether it says itself how its fix was made, as an RMC or GLL with a mode, or any GGA does.
-        bool isVouched = false;
-        double speed = qQNaN();
-        double altitude = qQNaN();
-        double accuracy = qQNaN();
+    /// One receiver as it is followed from moment to moment.
+    struct Track {
+        Receiver receiver;
+        quint64 moments = 0;
+        quint64 lastTold = 0;
+        /// In metres a second, north and east; NaN while not known.
+        double north = qQNaN();
+        double east = qQNaN();
+        Heard speed;
+        Heard altitude;
+        /// Of its last moments: the kind of sentence that opened each, and the kinds that it held.
+        std::vector<std::pair<Kind, Kinds>> lately;
+        /// Where and when its newest moment opened.
+        NmeaSentence::Place latest;
+        /// Where and when its moment given last opened, and the way of writing of that.
+        NmeaSentence::Place released;
+        Receiver releasedWriter;
+    };
+
+    /// One way of writing, and what it has shown of the receiver that it is.
+    struct Writer {
+        Receiver receiver;
+        quint64 firstTold = 0;
+        quint64 lastTold = 0;
+        quint64 sentences = 0;
+        /// Of its last sentence of each kind of position.
+        QTime times[3];
+        /// The older way of writing that it is taken to be the same receiver as.
+        std::optional<Receiver> sameAs;
+        /// The way of writing that it has lately given the moments of, and how many in a row.
+        std::optional<Receiver> coinciding;
+        int coincidences = 0;
+    };
+
+    /// A position sentence lately heard.
+    struct Said {
+        Receiver writer;
+        Kind kind;
+        NmeaSentence::Place place;
+        quint64 told = 0;
     };
 
     struct Moment {
-        Key key;
-        std::vector<Signature> held;
-        /// What came with the same sentences lately; once it holds a sentence of each of their kinds,
-        /// however written, the moment is over.
-        std::vector<Signature> expected;
-        std::optional<Receiver> receivers[3];
+        /// Of its track.
+        Receiver receiver;
+        quint64 serial = 0;
+        /// Of the sentence that opened it, which those that join it are held against.
+        NmeaSentence::Place place;
+        Receiver placeWriter;
+        Kind opening = Kind::Rmc;
+        /// The writer of each kind of position sentence that it holds.
+        std::optional<Receiver> writers[3];
+        QTime times[3];
+        bool hasVtg = false;
+        /// What the receiver's like moments held lately; once it holds each of these, it is over.
+        Kinds expected = 0;
         double latitude = 0;
         double longitude = 0;
         int placeDecimals = -1;
         double rmcSpeed = qQNaN();
         double vtgSpeed = qQNaN();
+        double course = qQNaN();
         double altitude = qQNaN();
         double accuracy = qQNaN();
         bool isSimulated = false;
         bool isVouched = false;
         /// The count of sentences heard when it was last told something.
         quint64 lastTold = 0;
+        Millis arrived{};
         /// Whether it is over, though its fix waits for those of the moments that began before it.
         bool isOver = false;
+        /// Whether it is known to be one of two receivers' that are alike but for where they are.
+        bool isTwin = false;
+
+        Kinds held() const;
+        QTime time() const;
     };
 
-    /// A sentence lately heard, and the moment that it came in.
-    struct Heard {
-        Signature signature;
-        Key key;
-    };
-
-    std::optional<Part> partOf(const QByteArray &line) const;
     void take(const QByteArray &line, QList<Fix> &fixes);
-    Moment *momentFor(const Part &part);
-    static bool holdsKind(const Moment &moment, Kind kind);
+    void takeVtg(const NmeaSentence &vtg, QList<Fix> &fixes);
+    void takePosition(const NmeaSentence &sentence, QList<Fix> &fixes);
+    Writer *writerOf(const Receiver &receiver);
+    /// Learns from \a sentence whether its writer is the same receiver as another way of writing.
+    void compare(const NmeaSentence &sentence);
+    void coincide(const Receiver &one, const Receiver &other);
+    void tellApart(const Receiver &one, const Receiver &other);
+    /// The receiver that \a writer is taken for, of whichever twin.
+    Receiver receiverOf(const Receiver &writer);
+    /// Whether \a sentence shows the receiver of \a moment to have gone on to another.
+    static bool hasGoneOn(const Moment &moment, const NmeaSentence &sentence);
     /// Whether \a vtg is of the talker and source of one of the moment's sentences.
-    static bool isAlongside(const Moment &moment, const Part &vtg);
-    Moment &open(const Part &part, QList<Fix> &fixes);
-    void add(Moment &moment, const Part &part);
-    /// What came with \a signature in the moments lately heard near the place of \a key, other than that
-    /// of \a key.
-    std::vector<Signature> expectedWith(const Signature &signature, const Key &key) const;
-    /// Ends the moments that \a isOver picks, asked once of each that is not over yet, oldest first.
+    static bool isAlongside(const Moment &moment, const NmeaSentence &vtg);
+    Moment *momentFor(const NmeaSentence &sentence, const Receiver &receiver);
+    Moment &open(const NmeaSentence &sentence, const Receiver &receiver, QList<Fix> &fixes);
+    /// Makes \a moment the next of \a track.
+    void join(Moment &moment, Track &track);
+    Track &trackFor(const NmeaSentence::Place &place, const Receiver &receiver,
+                    const std::optional<Receiver> &other);
+    void tellTwinsApart(Moment &elder, Moment &younger);
+    /// Where \a track would be at \a time, from \a last at the speed and course that it made last.
+    static std::pair<double, double> foreseen(const Track &track, QTime time,
+                                              const NmeaSentence::Place &last);
+    Track *trackOf(const Receiver &receiver);
+    void add(Moment &moment, const NmeaSentence &sentence);
+    static bool isComplete(const Moment &moment);
+    /// Ends the moments that \a isOver picks, asked once of each that is not over yet, oldest first, and
+    /// gives the fixes that may be given.
     void close(const std::function<bool(const Moment &)> &isOver, QList<Fix> &fixes);
+    /// The same, without giving any.
+    void end(const std::function<bool(const Moment &)> &isOver);
     /// Gives the fixes of the moments over, in the order that they began; \a isInOrder holds back those
     /// that began after one still open.
     void release(bool isInOrder, QList<Fix> &fixes);
-    static std::optional<Fix> fixOf(const Moment &moment);
+    std::optional<Fix> fixOf(const Moment &moment);
 
-    class Parser;
-    std::unique_ptr<Parser> parser_;
+    NmeaSentence::Reader reader_;
     QByteArray unfinishedLine_;
+    Millis now_{};
     /// The oldest first.
     std::vector<Moment> moments_;
-    std::vector<Heard> heard_;
+    std::vector<Track> tracks_;
+    std::vector<Writer> writers_;
+    std::vector<Said> said_;
     /// The moments lately found to be simulated.
-    std::vector<Key> simulated_;
+    std::vector<std::pair<Receiver, NmeaSentence::Place>> simulated_;
     /// How many sentences that tell of a fix have been heard.
     quint64 told_ = 0;
     /// A VTG that may have come before the other sentences of its moment.
-    std::optional<Part> earlyVtg_;
+    std::optional<NmeaSentence> earlyVtg_;
     quint64 earlyVtgTold_ = 0;
 };
 

@@ -72,7 +72,7 @@ void ReplayLocation::demandChanged()
     if (!demand())
         timer_.stop();
     else if (!timer_.isActive() && isSupported()) {
-        choice_ = {};
+        choice_ = ReceiverChoice(ReceiverChoice::Repeats::AreJudgedByTheCaller);
         followed_.reset();
         newest_.reset();
         timer_.start(0ms, [this] { play(); });

@@ -73,7 +73,7 @@ private:
     Clock &clock_;
     QFile file_;
     NmeaDecoder decoder_;
-    ReceiverChoice choice_;
+    ReceiverChoice choice_{ReceiverChoice::Repeats::AreJudgedByTheCaller};
     /// Read from the file but not yet played; the first is the next.
     QList<Fix> ahead_;
     bool hasEnded_ = false;

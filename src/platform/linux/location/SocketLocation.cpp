@@ -30,7 +30,7 @@ void SocketLocation::demandChanged()
 void SocketLocation::open()
 {
     decoder_.emplace();
-    choice_ = {};
+    choice_ = ReceiverChoice();
     socket_ = new QTcpSocket;
     socket_->setProxy(QNetworkProxy::NoProxy);
     QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] { socket_->write(server_.greeting); });
@@ -55,11 +55,30 @@ void SocketLocation::close()
 void SocketLocation::receive()
 {
     awaitData();
+    const Millis now = clock_.sinceLaunch();
+    lastHeard_ = now;
     // What is sent at once is sent whole, as far as the stream does not show that more of it is to come.
-    QList<NmeaDecoder::Fix> fixes = decoder_->feed(socket_->readAll());
-    fixes += decoder_->settle();
-    quiet_.start(longestQuiet, [this] { take(decoder_->finish()); });
+    QList<NmeaDecoder::Fix> fixes = decoder_->feed(socket_->readAll(), now);
+    fixes += decoder_->settle(now);
     take(std::move(fixes));
+    awaitMoments();
+}
+
+/// A moment still held is given a short wait after it began however busy the link is, and after a quiet,
+/// so is the line left unfinished.
+void SocketLocation::awaitMoments()
+{
+    if (!socket_)
+        return;
+    const Millis quiet = lastHeard_ + longestQuiet;
+    const Millis due = std::min(quiet, decoder_->nextDue().value_or(quiet));
+    quiet_.start(std::max(due - clock_.sinceLaunch(), 0ms), [this] {
+        const Millis now = clock_.sinceLaunch();
+        const bool isQuiet = now >= lastHeard_ + longestQuiet;
+        take(isQuiet ? decoder_->finish() : decoder_->settle(now));
+        if (!isQuiet)
+            awaitMoments();
+    });
 }
 
 void SocketLocation::take(QList<NmeaDecoder::Fix> fixes)

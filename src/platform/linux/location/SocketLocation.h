@@ -25,7 +25,7 @@ public:
     static constexpr Millis shortestPause = 1s;
     static constexpr Millis longestPause = 16s;
     /// A moment still held after this long without a byte is over: a receiver sends each one at once.
-    static constexpr Millis longestQuiet = 500ms;
+    static constexpr Millis longestQuiet = NmeaDecoder::longestWait;
 
     SocketLocation(Clock &clock, Server server);
     ~SocketLocation() override;
@@ -39,6 +39,7 @@ private:
     void close();
     void receive();
     void take(QList<NmeaDecoder::Fix> fixes);
+    void awaitMoments();
     void awaitData();
     void reopenLater();
 
@@ -50,6 +51,7 @@ private:
     /// Runs whenever there is a demand: it watches the connection, or waits to make the next one.
     Timer timer_;
     Timer quiet_;
+    Millis lastHeard_{};
     Millis pause_ = shortestPause;
 };
 
