@@ -156,7 +156,8 @@ private:
             1000 * getDistance({before.latitude, before.longitude}, {moment.latitude, moment.longitude});
         const double rounding =
             followed_.rounding() * 1852 * std::hypot(1, std::cos(degtorad(moment.latitude)));
-        const double tolerance = radtodeg(std::atan(2 * rounding / metres)) + courseMargin;
+        // Each end may be off by the rounding, which turns the chord by at most the angle whose sine it is.
+        const double tolerance = radtodeg(std::asin(std::min(1.0, 2 * rounding / metres))) + courseMargin;
         const double made =
             rhumbBearing({previous_->delivery.update.latitude, previous_->delivery.update.longitude},
                          {update.latitude, update.longitude});
