@@ -232,9 +232,9 @@ public:
         , dice_(seed)
         , boats_(sail(dice_, seconds))
     {
-        recording_.tracks = tracksOf(shape);
+        recording_.tracks = layoutOf(shape).tracks;
         for (int second = 0; second < seconds; ++second) {
-            write(second);
+            (this->*layoutOf(shape).write)(second);
             instrumentsAt(second);
         }
     }
@@ -253,66 +253,44 @@ public:
     }
 
 private:
-    static QList<Track> tracksOf(Shape shape)
-    {
-        switch (shape) {
-        case Shape::Yacht:
-            return {{"the plotter's receiver", 2, {{"GP", 3}}},
-                    {"the instrument bus", 1, {{"II", 3}}},
-                    {"the second receiver", 4, {{"GP", 5}}}};
-        case Shape::Twins:
-            return {{"the first twin", 1, {{"GN", 4}}}, {"the second twin", 1, {{"GN", 4}}}};
-        case Shape::GgaAhead:
-            return {{"the receiver", 1, {{"GP", 4}}}};
-        case Shape::CoarseGga:
-            return {{"the receiver", 1, {{"GN", 4}}}, {"the instrument's GGA", 1, {{"II", 2}}}};
-        case Shape::FiveTalkers:
-            return {{"the GP receiver", 1, {{"GP", 4}}},
-                    {"the GL receiver", 1, {{"GL", 4}}},
-                    {"the GA receiver", 1, {{"GA", 4}}},
-                    {"the GB receiver", 1, {{"GB", 4}}},
-                    {"the GN receiver", 1, {{"GN", 4}}}};
-        case Shape::MixedTalkers:
-            return {{"the receiver", 1, {{"GN", 4}, {"GP", 5}}}};
-        case Shape::GgaWithVtg:
-            return {{"the receiver", 1, {{"GN", 4}}}};
-        case Shape::RmcOnly:
-            return {{"the receiver", 1, {{"GP", 3}}}};
-        case Shape::Demo:
-            return {{"the receiver", 1, {{"GN", 4}}}, {"the plotter in demo mode", 1, {{"GP", 3}}}};
-        }
-        return {};
-    }
+    /// How a shape is written.
+    struct Layout {
+        void (Writer::*write)(int second);
+        Traffic traffic;
+        /// The followed receiver's first.
+        QList<Track> tracks;
+    };
 
-    Traffic traffic() const
+    static const Layout &layoutOf(Shape shape)
     {
-        return shape_ == Shape::Yacht     ? Traffic::Yacht
-               : shape_ == Shape::RmcOnly ? Traffic::Busy
-                                          : Traffic::Light;
-    }
-
-    void write(int second)
-    {
-        switch (shape_) {
-        case Shape::Yacht:
-            return yacht(second);
-        case Shape::Twins:
-            return twins(second);
-        case Shape::GgaAhead:
-            return ggaAhead(second);
-        case Shape::CoarseGga:
-            return coarseGga(second);
-        case Shape::FiveTalkers:
-            return fiveTalkers(second);
-        case Shape::MixedTalkers:
-            return mixedTalkers(second);
-        case Shape::GgaWithVtg:
-            return ggaWithVtg(second);
-        case Shape::RmcOnly:
-            return rmcOnly(second);
-        case Shape::Demo:
-            return demo(second);
-        }
+        static const Layout layouts[] = {
+            {&Writer::yacht,
+             Traffic::Yacht,
+             {{"the plotter's receiver", 2, {{"GP", 3}}},
+              {"the instrument bus", 1, {{"II", 3}}},
+              {"the second receiver", 4, {{"GP", 5}}}}},
+            {&Writer::twins,
+             Traffic::Light,
+             {{"the first twin", 1, {{"GN", 4}}}, {"the second twin", 1, {{"GN", 4}}}}},
+            {&Writer::ggaAhead, Traffic::Light, {{"the receiver", 1, {{"GP", 4}}}}},
+            {&Writer::coarseGga,
+             Traffic::Light,
+             {{"the receiver", 1, {{"GN", 4}}}, {"the instrument's GGA", 1, {{"II", 2}}}}},
+            {&Writer::fiveTalkers,
+             Traffic::Light,
+             {{"the GP receiver", 1, {{"GP", 4}}},
+              {"the GL receiver", 1, {{"GL", 4}}},
+              {"the GA receiver", 1, {{"GA", 4}}},
+              {"the GB receiver", 1, {{"GB", 4}}},
+              {"the GN receiver", 1, {{"GN", 4}}}}},
+            {&Writer::mixedTalkers, Traffic::Light, {{"the receiver", 1, {{"GN", 4}, {"GP", 5}}}}},
+            {&Writer::ggaWithVtg, Traffic::Light, {{"the receiver", 1, {{"GN", 4}}}}},
+            {&Writer::rmcOnly, Traffic::Busy, {{"the receiver", 1, {{"GP", 3}}}}},
+            {&Writer::demo,
+             Traffic::Light,
+             {{"the receiver", 1, {{"GN", 4}}}, {"the plotter in demo mode", 1, {{"GP", 3}}}}},
+        };
+        return layouts[int(shape)];
     }
 
     void yacht(int second)
@@ -439,13 +417,14 @@ private:
 
     void instrumentsAt(int second)
     {
+        const Traffic traffic = layoutOf(shape_).traffic;
         const Boat &boat = boats_[second];
         for (const Instrument &instrument : instruments) {
-            const int rate = instrument.rates[int(traffic())];
+            const int rate = instrument.rates[int(traffic)];
             for (int i = 0; i < rate; ++i)
                 put(at(second, instrument.offset + i * 1000 / rate, 15), instrument.write(boat, dice_));
         }
-        const int vessels = traffic() == Traffic::Light ? 1 : traffic() == Traffic::Yacht ? 2 : 6;
+        const int vessels = traffic == Traffic::Light ? 1 : traffic == Traffic::Yacht ? 2 : 6;
         for (int vessel = 0; vessel < vessels; ++vessel) {
             if (dice_.chance(0.6))
                 put(at(second, 500, 480), ais(dice_));
