@@ -3,6 +3,7 @@
 
 #include "Trial.h"
 #include "drive/device/VirtualClock.h"
+#include "linux/Network.h"
 #include "linux/Sentences.h"
 #include "platform/linux/location/LocationSource.h"
 #include "platform/linux/location/SocketLocation.h"
@@ -163,7 +164,8 @@ public:
         case 0: {
             const QByteArray kind = dice_.pick(others);
             // A VTG of the sound receiver's talker just before its fix could be its own.
-            const QByteArray talker = kind == "VTG," ? dice_.pick(otherTalkers) : dice_.pick(talkers);
+            const QByteArray talker =
+                kind == "VTG," ? dice_.pick(vtgTalkers_) : QByteArray(dice_.pick(talkers));
             return {sentence(talker + kind + nonsense(dice_.between(0, 20))), {}};
         }
         case 1:
@@ -188,6 +190,16 @@ public:
         for (char &byte : line)
             byte = bytes[dice_.between(0, int(sizeof bytes) - 1)];
         return line + "\r\n";
+    }
+
+    /// Has no true fix of the noise written in one of \a ways without a tag block, as the sound receivers
+    /// write theirs, so that none could be told from theirs.
+    void avoid(const QList<network::Way> &ways)
+    {
+        ways_ = ways;
+        vtgTalkers_.removeIf([&](const QByteArray &talker) {
+            return std::ranges::any_of(ways, [&](const network::Way &way) { return way.talker == talker; });
+        });
     }
 
     trial::Dice &dice() { return dice_; }
@@ -316,10 +328,10 @@ private:
             const auto hasDecimals = [](const QByteArray &angle, int decimals) {
                 return angle.contains('.') && angle.size() - angle.indexOf('.') == decimals + 1;
             };
-            const bool isAlike =
-                tag.isEmpty()
-                && ((talker == "GN" && hasDecimals(latitude, 4) && hasDecimals(longitude, 4))
-                    || (talker == "GP" && hasDecimals(latitude, 5) && hasDecimals(longitude, 5)));
+            const bool isAlike = tag.isEmpty() && std::ranges::any_of(ways_, [&](const network::Way &way) {
+                                     return talker == way.talker && hasDecimals(latitude, way.decimals)
+                                            && hasDecimals(longitude, way.decimals);
+                                 });
             if (isAlike)
                 continue;
             std::optional<Place> where;
@@ -331,6 +343,8 @@ private:
 
     trial::Dice dice_;
     int farClocks_ = 0;
+    QList<network::Way> ways_{{"GN", 4}, {"GP", 5}};
+    QList<QByteArray> vtgTalkers_{std::begin(otherTalkers), std::end(otherTalkers)};
 };
 
 TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
@@ -650,6 +664,78 @@ TEST_F(HostileLink, AReplayOfAnyClockPlaysAMomentASecondWithoutHoldingTheApp)
                           .arg(turnMs, 0, 'f', 1));
     }
 }
+
+/// The chunks of \a recording with the hostile receiver's noise among them from the third second on, once
+/// the followed receiver has been heard: a line or none before each, as many as a busy network puts
+/// between the sentences of one moment, and now and then a flood or a long line at the turn of a second,
+/// when no receiver is in the middle of a moment.
+QList<network::Chunk> withNoise(const network::Recording &recording, HostileReceiver &receiver)
+{
+    QList<network::Chunk> chunks;
+    int turned = 2;
+    for (const network::Chunk &chunk : recording.chunks) {
+        const int second = int(chunk.at / 1s);
+        if (second <= 2) {
+            chunks.append(chunk);
+            continue;
+        }
+        if (second > turned) {
+            turned = second;
+            QByteArray flood;
+            if (receiver.dice().chance(0.01))
+                flood += receiver.longLine(receiver.dice().between(1000, 1 << 20));
+            for (int line = receiver.dice().chance(0.01) ? 5000 : 0; line > 0; --line)
+                flood += receiver.noise(second).bytes;
+            if (!flood.isEmpty())
+                chunks.append({second * 1s, flood});
+        }
+        QByteArray bytes;
+        for (int line = receiver.dice().between(0, 1); line > 0; --line)
+            bytes += receiver.noise(second).bytes;
+        chunks.append({chunk.at, bytes + chunk.bytes});
+    }
+    return chunks;
+}
+
+/// Each of the networks found on boats, with the hostile receiver's nonsense among its traffic.
+class HostileNetwork : public testing::TestWithParam<network::Shape>
+{
+protected:
+    static void expectSound(network::Source source, const char *way)
+    {
+        const network::Shape shape = GetParam();
+        const network::Recording recording = network::record(shape, trial::seed(), trial::size(300, 3600));
+        HostileReceiver receiver(trial::seed());
+        QList<network::Way> ways;
+        for (const network::Track &track : recording.tracks)
+            ways += track.ways;
+        receiver.avoid(ways);
+        const QList<network::Chunk> chunks = withNoise(recording, receiver);
+        const network::Verdict verdict = network::judge(recording, network::deliver(chunks, source), source);
+        trial::report(
+            QString("hostile %1 network %2").arg(QLatin1String(network::nameOf(shape)), QLatin1String(way)),
+            verdict.summary());
+        EXPECT_TRUE(verdict.isSound()) << verdict.summary().toStdString();
+    }
+};
+
+// Every update is of the followed receiver, once, with its own speed, altitude and accuracy, on its
+// course, each within 0.5 s of its first sentence.
+TEST_P(HostileNetwork, OverALinkEveryUpdateIsTheFollowedReceiversOwn)
+{
+    expectSound(network::Source::Link, "on a link");
+}
+
+// The same, at the pace of the followed receiver's clock.
+TEST_P(HostileNetwork, InAReplayEveryUpdateIsTheFollowedReceiversOwn)
+{
+    expectSound(network::Source::Replay, "replayed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HostileNetwork, testing::ValuesIn(network::shapes),
+                         [](const testing::TestParamInfo<network::Shape> &info) {
+                             return network::nameOf(info.param);
+                         });
 
 } // namespace
 } // namespace pelorin
