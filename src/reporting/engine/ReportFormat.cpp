@@ -38,18 +38,24 @@ VoyagePoint condense(const QList<GpsFix> &fixes, const std::optional<VoyagePoint
 {
     double knots = 0;
     double mps = 0;
+    int speeds = 0;
     QList<double> courses;
     for (const GpsFix &fix : fixes) {
-        knots += fix.speed;
-        mps += fix.speedmps;
+        // An unknown speed, held as 0, would pull the mean towards a standstill.
+        if (fix.isSpeedMeasured) {
+            knots += fix.speed;
+            mps += fix.speedmps;
+            ++speeds;
+        }
         // A course that nobody measured would pull the mean towards north.
         if (fix.isCourseMeasured)
             courses.append(fix.rotation);
     }
 
     VoyagePoint point{fixes.last()};
-    point.speedmps = mps / double(fixes.size());
-    point.speed = roundHalfUp(10 * knots / double(fixes.size())) / 10;
+    point.isSpeedMeasured = speeds > 0;
+    point.speedmps = point.isSpeedMeasured ? mps / speeds : 0;
+    point.speed = point.isSpeedMeasured ? roundHalfUp(10 * knots / speeds) / 10 : 0;
     point.isCourseMeasured = !courses.isEmpty();
     point.rotation = point.isCourseMeasured ? toInt32(roundHalfUp(circularMean(courses))) : 0;
     point.lat = roundToDecimal(point.lat, positionDecimals);

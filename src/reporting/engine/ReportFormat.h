@@ -11,8 +11,9 @@ namespace pelorin {
 struct VesselRecord;
 struct VoyageDetails;
 
-/// The newest of \a fixes, of which there is at least one, with the mean speed of them all, the mean course
-/// of those whose course was measured (0 when none was), and the leg from the voyage's \a previous point.
+/// The newest of \a fixes, of which there is at least one, with the mean speed of those whose speed was
+/// measured and the mean course of those whose course was (each 0 when none was), and the leg from the
+/// voyage's \a previous point.
 VoyagePoint condense(const QList<GpsFix> &fixes, const std::optional<VoyagePoint> &previous);
 
 /// Twenty hexadecimal digits; empty without a \a key.

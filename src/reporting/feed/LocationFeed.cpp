@@ -178,6 +178,7 @@ void LocationFeed::takeFix(const LocationUpdate &update)
     fix_.lon = position.lon;
     fix_.time = use_.clock.now();
     fix_.timeUTC = dateToStringUTC(fix_.time);
+    fix_.isSpeedMeasured = qIsFinite(update.speed) && update.speed >= 0;
     fix_.speedmps = std::max(0.0, finiteOrZero(update.speed));
     fix_.speed = roundHalfUp(10 * fix_.speedmps * knotsPerMps) / 10;
     fix_.elevation = finiteOrZero(update.altitude);

@@ -19,12 +19,14 @@ struct GpsFix {
     QString timeUTC;
     /// Metres a second; 0 when unknown.
     double speedmps = 0;
-    /// Knots, with one decimal.
+    /// Knots, with one decimal; 0 when unknown.
     double speed = 0;
     /// Metres; 0 when unknown.
     double elevation = 0;
     /// False while no move since the feed started has given the course, which is then 0.
     bool isCourseMeasured = true;
+    /// False where the update gave no speed, or a negative one.
+    bool isSpeedMeasured = true;
 
     bool operator==(const GpsFix &) const = default;
 };

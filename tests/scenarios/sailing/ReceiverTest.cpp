@@ -91,6 +91,24 @@ TEST_P(ColdStartTest, TheFirstReportGivesTheCourseSailed)
 INSTANTIATE_TEST_SUITE_P(Legs, ColdStartTest,
                          testing::Values(Leg{0, 1, 90}, Leg{0, -1, 270}, Leg{-0.5, 0.5 * std::sqrt(3), 120}));
 
+TEST_F(ReceiverTest, AReportGivesTheSpeedOfTheFixesThatHaveOne)
+{
+    launchReady();
+    startReporting();
+    // A receiver that gives the speed with every other fix, the newest without.
+    for (int step = 1; step <= 48; ++step) {
+        wait(5s);
+        position.latitude += 0.0001;
+        fix(5, step % 2 == 1 ? 2.6 : qQNaN());
+    }
+    const QList<QJsonObject> &positions = service.backend.positionReports;
+    ASSERT_GE(positions.size(), 3);
+    for (const QJsonObject &report : positions)
+        EXPECT_EQ(report["speed"].toInt(), 51);
+    tap("bPositionInfo");
+    EXPECT_EQ(text("speedtext"), "0") << "the newest fix has no speed";
+}
+
 TEST_F(ReceiverTest, TheLastKnownPositionWaitsForAFixOnTheGlobe)
 {
     launchReady();

@@ -38,6 +38,33 @@ TEST(ReportFormatTest, CourseLeavesOutTheFixesWhoseCourseNobodyMeasured)
     }
 }
 
+/// Knots; no value for a fix whose update gave no speed, which then holds 0. Its metres a second are half its
+/// knots, so that neither mean can pass for the other.
+QList<GpsFix> fixesWithSpeeds(const QList<std::optional<double>> &speeds)
+{
+    QList<GpsFix> fixes;
+    for (const std::optional<double> &knots : speeds)
+        fixes.append(GpsFix{.speedmps = knots.value_or(0) / 2,
+                            .speed = knots.value_or(0),
+                            .isSpeedMeasured = knots.has_value()});
+    return fixes;
+}
+
+TEST(ReportFormatTest, SpeedLeavesOutTheFixesWhoseSpeedIsUnknown)
+{
+    constexpr std::nullopt_t unknown = std::nullopt;
+    const std::pair<QList<std::optional<double>>, double> cases[]{
+        {{5.2, unknown}, 5.2},
+        {{unknown, 5.2, unknown, 5.4, unknown}, 5.3},
+        {{unknown, unknown}, 0},
+        {{unknown, 0, 4}, 2}};
+    for (const auto &[speeds, mean] : cases) {
+        const VoyagePoint point = condense(fixesWithSpeeds(speeds), {});
+        EXPECT_EQ(point.speed, mean) << speeds.size();
+        EXPECT_DOUBLE_EQ(point.speedmps, mean / 2) << speeds.size();
+    }
+}
+
 TEST(ReportFormatTest, PointIsTheNewestFixWithTheMeanSpeedAndItsLeg)
 {
     const QList<GpsFix> fixes{
