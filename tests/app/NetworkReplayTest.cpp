@@ -108,12 +108,13 @@ std::string listed(const QList<T> &values)
 std::string described(const QJsonObject &report, const Written &fix, const Truth &truth)
 {
     std::ostringstream line;
-    line << std::setprecision(3) << "report at " << report["time"].toString().toStdString() << ": the "
+    line << std::setprecision(7) << "report at " << report["time"].toString().toStdString() << ", "
+         << report["lat"].toDouble() << ' ' << report["lon"].toDouble() << ": the "
          << (fix.receiver == Receiver::Plotter ? "plotter's" : "second receiver's") << " fix of second "
-         << fix.second << ", speed " << report["speed"].toDouble() / 10 << " kn (" << truth.knots
-         << "), course " << report["course"].toInt() << " (" << listed(truth.courses) << "), elevation "
-         << report["elevation"].toDouble() << " m (" << listed(truth.altitudes) << "), accuracy "
-         << report["accuracy"].toInt() << " m (" << listed(truth.accuracies) << ')';
+         << fix.second << ", speed " << report["speed"].toDouble() / 10 << " kn (" << std::setprecision(3)
+         << truth.knots << "), course " << report["course"].toInt() << " (" << listed(truth.courses)
+         << "), elevation " << report["elevation"].toDouble() << " m (" << listed(truth.altitudes)
+         << "), accuracy " << report["accuracy"].toInt() << " m (" << listed(truth.accuracies) << ')';
     return line.str();
 }
 

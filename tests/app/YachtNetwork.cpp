@@ -16,15 +16,13 @@ constexpr std::array legs{Leg{0, 0}, Leg{95, 90}};
 constexpr int plotterPeriod = 2;
 constexpr int secondReceiverPeriod = 4;
 constexpr double minutesPerDegree = 60;
-constexpr double metresPerDegree = 1852 * minutesPerDegree;
+constexpr double metresPerMile = 1852;
+constexpr double metresPerDegree = metresPerMile * minutesPerDegree;
 /// Of the second receiver's antenna from the plotter's, in metres: off the track of every leg.
 constexpr double antennaNorth = 3;
 constexpr double antennaEast = 3;
 
-struct Place {
-    double latitude = 0;
-    double longitude = 0;
-};
+using standin::Place;
 
 /// Frames \a body with \a start ('!' for AIS), its checksum and a line ending.
 QByteArray sentence(const QByteArray &body, char start = '$')
@@ -45,6 +43,7 @@ QByteArray timeField(int second)
     return QTime(10, 0).addSecs(second).toString("hhmmss").toLatin1();
 }
 
+/// Slowly, so that the mean over a part of a report's stretch is near the mean over all of it.
 double knotsAt(int second)
 {
     return 6.0 + 0.3 * std::sin(2 * M_PI * second / 240.0);
@@ -64,9 +63,9 @@ int courseTo(int second)
 /// The plotter's antenna, second by second, one second beyond the end.
 QList<Place> track()
 {
-    QList<Place> places{{standin::atSea.latitude, standin::atSea.longitude}};
+    QList<Place> places{standin::atSea};
     for (int second = 1; second <= passageSeconds + 1; ++second) {
-        const double metres = knotsAt(second) * 1852 / 3600;
+        const double metres = knotsAt(second) * metresPerMile / 3600;
         const double course = qDegreesToRadians(double(courseTo(second)));
         Place at = places.last();
         at.latitude += std::round(std::cos(course)) * metres / metresPerDegree;
@@ -130,25 +129,25 @@ private:
     void writePlotter(int second)
     {
         const int moment = second / plotterPeriod;
-        const auto [here, fix] = written(places_[second], 3);
-        const auto [next, nextFix] = written(places_[second + 1], 3);
-        Written gga = fix;
-        gga.second = second;
-        gga.knots = std::round(knotsAt(second) * 10) / 10;
-        gga.altitude = 1.5 + 0.1 * (3 * moment % 11);
-        gga.hdop = (8 + moment % 5) / 10.0;
-        Written gll = nextFix;
+        const auto [here, thisSecond] = written(places_[second], 3);
+        const auto [next, nextSecond] = written(places_[second + 1], 3);
+        Written fix = thisSecond;
+        fix.second = second;
+        fix.knots = std::round(knotsAt(second) * 10) / 10;
+        fix.altitude = 1.5 + 0.1 * (3 * moment % 11);
+        fix.hdop = (8 + moment % 5) / 10.0;
+        Written gll = nextSecond;
         gll.second = second + 1;
-        recording_.positions += {gga, gll};
+        recording_.positions += {fix, gll};
 
-        rmcs_.append("RMC," + timeField(second) + ",A," + here + ',' + number(gga.knots, 1) + ','
+        rmcs_.append("RMC," + timeField(second) + ",A," + here + ',' + number(fix.knots, 1) + ','
                      + number(courseTo(second) + 0.3, 1) + ",010624,4.6,E");
         recording_.nmea +=
             sentence("GP" + rmcs_.last())
-            + sentence("GPGGA," + timeField(second) + ',' + here + ",1,09," + number(gga.hdop, 1) + ','
-                       + number(gga.altitude, 1) + ",M,35.2,M,,")
+            + sentence("GPGGA," + timeField(second) + ',' + here + ",1,09," + number(fix.hdop, 1) + ','
+                       + number(fix.altitude, 1) + ",M,35.2,M,,")
             + sentence("GPGLL," + next + ',' + timeField(second + 1) + ",A")
-            + sentence("GPGSA,A,3,02,05,12,15,19,24,25,29,,,,,1.7," + number(gga.hdop, 1) + ",1.4")
+            + sentence("GPGSA,A,3,02,05,12,15,19,24,25,29,,,,,1.7," + number(fix.hdop, 1) + ",1.4")
             + sentence("GPGSV,3,1,10,02,45,060,43,05,30,120,40,12,67,210,45,15,10,300,33")
             + sentence("GPGSV,3,2,10,19,22,045,38,24,51,160,44,25,35,270,41,29,60,330,46")
             + sentence("GPGSV,3,3,10,31,05,090,,32,08,190,")

@@ -41,12 +41,12 @@ struct Recording {
     int seconds = 0;
 };
 
-/// Four minutes at about 6 knots, north and then east, in the stand-in's open sea: the plotter's
-/// receiver (talker GP, three decimals of a minute) writes an RMC without a mode and a GGA every 2 s,
-/// and with them a GLL that already carries the next second's time and place; a second receiver a few
-/// metres away (GP, five decimals, times in hundredths) writes only an RMC, every 4 s; the instrument
-/// bus (II) repeats the plotter's last RMC every second, 1 or 2 s late, between its heading, depth, log,
-/// water temperature and wind; the plotter's route, satellites and AIS traffic come in between.
+/// Four minutes at about 6 knots, north and then, after a turn to starboard, east, in the stand-in's open
+/// sea: the plotter's receiver (talker GP, three decimals of a minute) writes an RMC without a mode and a GGA
+/// every 2 s, and with them a GLL that already carries the next second's time and place; a second receiver a
+/// few metres away (GP, five decimals, times in hundredths) writes only an RMC, every 4 s; the instrument bus
+/// (II) repeats the plotter's last RMC every second, 1 or 2 s late, between its heading, depth, log, water
+/// temperature and wind; the plotter's route, satellites and AIS traffic come in between.
 Recording sailPassage();
 
 } // namespace pelorin::yacht
