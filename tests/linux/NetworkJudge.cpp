@@ -114,7 +114,9 @@ private:
             return;
         }
         delivered_.insert(*index);
-        judgeValues(of, update, moment, source_ == Source::Link && i == 0);
+        // Two ways of writing are one receiver once they have given two moments alike: the first two may
+        // lack what the other way tells.
+        judgeValues(of, update, moment, i < 2);
         judgeTime(of, delivery, moment);
         last_ = previous_;
         if (!first_)

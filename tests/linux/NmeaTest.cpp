@@ -684,7 +684,8 @@ TEST_F(NmeaSource, AConnectionIsMadeAgainWhenItDropsOrFallsSilentAndEndsWithItsR
         updates.clear();
         link = plotter.nextPendingConnection();
         link->write(rmc());
-        return eventually([&] { return updates.size() == 1; });
+        // A moment of a receiver that nothing is known of yet waits a little for the rest of it.
+        return eventually([&] { return pass(10ms), updates.size() == 1; });
     };
     ASSERT_TRUE(servesAFix());
 
@@ -711,11 +712,11 @@ TEST_F(NmeaSource, ALinkFollowsOneReceiver)
     ASSERT_TRUE(eventually([&] { return plotter.hasPendingConnections(); }));
     QTcpSocket *link = plotter.nextPendingConnection();
     link->write(rmc(0) + gga(0) + rmcAt("II", nearby, 0));
-    ASSERT_TRUE(eventually([&] { return updates.size() == 1; }));
+    ASSERT_TRUE(eventually([&] { return pass(10ms), updates.size() == 1; }));
 
     pass(ReceiverChoice::longestSilence);
     link->write(rmcAt("II", nearby, 10));
-    ASSERT_TRUE(eventually([&] { return updates.size() == 2; }));
+    ASSERT_TRUE(eventually([&] { return pass(10ms), updates.size() == 2; }));
     EXPECT_LT(updates[0].latitude, updates[1].latitude);
 }
 

@@ -63,6 +63,9 @@ public:
 
     /// In m/s, as the sound receiver makes way.
     static constexpr double speed = 6 * 1852 / 3600.0;
+    /// Of its moments written in two ways, how many may come apart after it wrote them in another way: its
+    /// two ways must have given moments alike, each after the last in which the other's kind was its own.
+    static constexpr int momentsToLearn = 4;
 
     explicit HostileReceiver(quint32 seed)
         : dice_(seed)
@@ -353,15 +356,23 @@ TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
     const int lines = trial::size(20000, 1000000);
     QByteArray stream;
     QList<Place> expected;
+    /// Of the sound receiver's first moments written in two ways, before the decoder has seen that the two
+    /// are one: either way's place may come, or both.
+    QList<Place> learning;
     /// The altitude of each of the sound receiver's fixes.
     QHash<Place, double> sound;
     for (int line = 0; line < lines; ++line) {
-        const auto style = HostileReceiver::Style(line / 50 % 3);
+        const int second = line / 50;
+        const auto style = HostileReceiver::Style(second / 20 % 3);
         if (line % 50 == 0) {
             const HostileReceiver::SoundFix fix =
-                receiver.soundFix(line / 50, HostileReceiver::Clock::Sound, style);
-            sound.insert(*fix.place, fix.altitude);
+                receiver.soundFix(second, HostileReceiver::Clock::Sound, style);
             stream += fix.bytes;
+            if (style == HostileReceiver::Style::Mixed && second % 20 < HostileReceiver::momentsToLearn) {
+                learning += fix.places;
+                continue;
+            }
+            sound.insert(*fix.place, fix.altitude);
             expected += *fix.place;
         } else {
             const Line next = receiver.noise(line / 50);
@@ -373,10 +384,6 @@ TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
             stream += receiver.longLine(receiver.dice().between(100, 100000));
     }
     NmeaDecoder decoder;
-    // The sound receiver, which writes in two ways, has shown that they are one before the trial begins.
-    for (int second = -4; second < 0; ++second)
-        static_cast<void>(decoder.feed(
-            receiver.soundFix(second, HostileReceiver::Clock::Sound, HostileReceiver::Style::Mixed).bytes));
     QList<Place> found;
     const auto take = [&](const QList<NmeaDecoder::Fix> &fixes) {
         for (const NmeaDecoder::Fix &fix : fixes) {
@@ -398,18 +405,26 @@ TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
     }
     take(decoder.finish());
     // A moment is over when the stream shows it, which is sooner for some than for others: each fix
-    // found is one expected, in any order.
-    ASSERT_EQ(found.size(), expected.size());
-    std::multimap<double, double> unfound;
-    for (const auto &[lat, lon] : std::as_const(expected))
-        unfound.emplace(lat, lon);
-    for (const auto &[lat, lon] : std::as_const(found)) {
-        auto match = unfound.lower_bound(lat - 1e-9);
-        while (match != unfound.end() && match->first <= lat + 1e-9 && std::abs(match->second - lon) > 1e-9)
+    // found is one expected, in any order, and each expected is found.
+    const auto multisetOf = [](const QList<Place> &places) {
+        std::multimap<double, double> set;
+        for (const auto &[lat, lon] : places)
+            set.emplace(lat, lon);
+        return set;
+    };
+    std::multimap<double, double> unfound = multisetOf(expected), maybe = multisetOf(learning);
+    const auto takeFrom = [](std::multimap<double, double> &set, double lat, double lon) {
+        auto match = set.lower_bound(lat - 1e-9);
+        while (match != set.end() && match->first <= lat + 1e-9 && std::abs(match->second - lon) > 1e-9)
             ++match;
-        ASSERT_TRUE(match != unfound.end() && match->first <= lat + 1e-9) << lat << ' ' << lon;
-        unfound.erase(match);
-    }
+        if (match == set.end() || match->first > lat + 1e-9)
+            return false;
+        set.erase(match);
+        return true;
+    };
+    for (const auto &[lat, lon] : std::as_const(found))
+        ASSERT_TRUE(takeFrom(unfound, lat, lon) || takeFrom(maybe, lat, lon)) << lat << ' ' << lon;
+    EXPECT_TRUE(unfound.empty()) << unfound.size() << " not found";
     trial::report("hostile receiver decoded", QString("%1 lines, %2 fixes").arg(lines).arg(found.size()));
 }
 
@@ -451,6 +466,8 @@ struct HostileLink : testing::Test {
 
 TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
 {
+    /// As much as eventually() waits between two looks.
+    constexpr Millis eventuallyStep = 10ms;
     QTcpServer plotter;
     ASSERT_TRUE(plotter.listen(QHostAddress::LocalHost));
     const auto service = LocationSource::parse(QString("nmea:127.0.0.1:%1").arg(plotter.serverPort()))
@@ -477,10 +494,13 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         QByteArray bytes;
         const bool isNew = !link;
         secondsOnLink = isNew ? 0 : secondsOnLink + 1;
-        // Until its two ways of writing have given two moments alike, a receiver written in both is two to
-        // the decoder, and a position may come at the coarser place, with the altitude of the moment before.
-        const bool isLearning =
-            style == HostileReceiver::Style::Mixed && (second % 20 < 2 || secondsOnLink < 2);
+        // Until its two ways of writing have given moments alike, a receiver written in both is two to the
+        // decoder, and a position may come at the coarser place, without the other's values. The first
+        // moment on a link, which is heard twice, may come as its first sentence alone.
+        const bool isLearning = isNew
+                                || (style == HostileReceiver::Style::Mixed
+                                    && (second % 20 < HostileReceiver::momentsToLearn
+                                        || secondsOnLink < HostileReceiver::momentsToLearn));
         if (!link) {
             ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
             link = plotter.nextPendingConnection();
@@ -505,14 +525,15 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         link->write(bytes);
         // Waits for the last sentence of the fix: read after the next second began, it would be a
         // moment of its own on a stuck clock, and the next fix a second position for that moment. A
-        // moment that the link holds is over after a short quiet; the clock steps slowly here, so that
-        // a link that is only slow under load is not taken for a quiet one.
+        // moment that the link holds is given a short wait after it began; the clock steps no faster
+        // than real time here, so that a link that is only slow under load is not taken for a quiet one.
         ASSERT_TRUE(eventually([&] {
-            pass(1ms);
+            pass(eventuallyStep);
             return !updates.isEmpty()
                    && sound.places.contains(Place{updates.last().latitude, updates.last().longitude})
-                   && (updates.last().altitude == sound.altitude || isLearning)
-                   && std::abs(updates.last().speed - HostileReceiver::speed) < 1e-9;
+                   && (isLearning
+                       || (updates.last().altitude == sound.altitude
+                           && std::abs(updates.last().speed - HostileReceiver::speed) < 1e-9));
         })) << "second "
             << second << " of a " << int(clockKind) << " clock, written in the way " << int(style) << ", "
             << (updates.isEmpty() ? QString("no update")
@@ -583,7 +604,8 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
         // Until its two ways of writing have given two moments alike, a receiver written in both is two
         // to the decoder.
         const int second = qRound((update.latitude - 57.1) / 1e-5);
-        const bool isLearning = second / 20 % 3 == int(HostileReceiver::Style::Mixed) && second % 20 < 2;
+        const bool isLearning = second / 20 % 3 == int(HostileReceiver::Style::Mixed)
+                                && second % 20 < HostileReceiver::momentsToLearn;
         ASSERT_TRUE(!qIsNaN(update.altitude) || isLearning) << update.latitude;
     }
     // Nothing stalls the replay: not a stray time, nor a clock that is stuck, lost or running backwards.

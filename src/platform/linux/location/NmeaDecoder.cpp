@@ -124,11 +124,7 @@ QList<NmeaDecoder::Fix> NmeaDecoder::feed(const QByteArray &bytes, Millis now)
 QList<NmeaDecoder::Fix> NmeaDecoder::settle(Millis now)
 {
     QList<Fix> fixes;
-    close(
-        [&](const Moment &moment) {
-            return (moment.expected == 0 && moment.isVouched) || now - moment.arrived >= longestWait;
-        },
-        fixes);
+    close([&](const Moment &moment) { return now - moment.arrived >= longestWait; }, fixes);
     // What was sent at once has come in its order; a moment still held need not hold back the rest.
     release(false, fixes);
     return fixes;
@@ -255,6 +251,12 @@ void NmeaDecoder::compare(const NmeaSentence &sentence)
     Writer &writer = *writerOf(sentence.receiver);
     writer.lastTold = told_;
     ++writer.sentences;
+    // Each moment holds one sentence of a kind: one that comes again, or another time, begins the next.
+    if (sentence.place->time != writer.momentTime || (writer.momentKinds & bit(sentence.kind)) != 0) {
+        writer.lastMomentKinds = std::exchange(writer.momentKinds, 0);
+        writer.momentTime = sentence.place->time;
+    }
+    writer.momentKinds |= bit(sentence.kind);
     const NmeaSentence::Place &place = *sentence.place;
     // Without a time that moves on from moment to moment, only the sentence just before can be of the same
     // moment, and a place apart from it tells nothing.
@@ -265,8 +267,9 @@ void NmeaDecoder::compare(const NmeaSentence &sentence)
         if (told_ - said.told > (hasTime ? sameMomentReach : 1) || said.writer == sentence.receiver
             || said.writer.source != sentence.receiver.source || said.place.time != place.time)
             continue;
-        const bool isApart =
-            said.kind == sentence.kind || !said.place.isSame(place, said.writer, sentence.receiver);
+        const Writer *other = writerOf(said.writer);
+        const bool isApart = !other || (other->kinds() & writer.kinds()) != 0
+                             || !said.place.isSame(place, said.writer, sentence.receiver);
         if (isApart && hasTime)
             apart.push_back(said.writer);
         else if (!isApart)
@@ -278,6 +281,19 @@ void NmeaDecoder::compare(const NmeaSentence &sentence)
     }
     for (const Receiver &other : apart)
         tellApart(sentence.receiver, other);
+    // Ways of writing that both write one kind of sentence lately are two receivers.
+    for (const Writer &other : writers_) {
+        if ((other.sameAs == writer.receiver || writer.sameAs == other.receiver)
+            && (other.kinds() & writer.kinds()) != 0) {
+            tellApart(writer.receiver, other.receiver);
+            break;
+        }
+    }
+}
+
+NmeaDecoder::Kinds NmeaDecoder::Writer::kinds() const
+{
+    return momentKinds | lastMomentKinds;
 }
 
 void NmeaDecoder::coincide(const Receiver &one, const Receiver &other)
@@ -301,6 +317,12 @@ void NmeaDecoder::coincide(const Receiver &one, const Receiver &other)
         if (writing(track.receiver) == older.receiver)
             track.lately.clear();
     }
+    // A moment that the younger one gave alone, and that is still held, is the older one's.
+    const Receiver olderReceiver = older.receiver;
+    for (Moment &moment : moments_) {
+        if (!moment.isOver && writing(moment.receiver) == younger.receiver)
+            join(moment, trackFor(moment.place, olderReceiver, std::nullopt));
+    }
 }
 
 void NmeaDecoder::tellApart(const Receiver &one, const Receiver &other)
@@ -323,18 +345,16 @@ NmeaDecoder::Receiver NmeaDecoder::receiverOf(const Receiver &writer)
 }
 
 /// A sentence of a kind that a moment holds comes again, at another time or at the same place: the
-/// receiver has gone on to its next moment. One at the same time and another place is a twin's, while the
-/// moment still waits for what its like moments held; without those, it is of a clock that is stuck.
+/// receiver has gone on to its next moment. One at the same time and another place is a twin's, or of a
+/// clock that is stuck: what comes next tells which.
 bool NmeaDecoder::hasGoneOn(const Moment &moment, const NmeaSentence &sentence)
 {
     const std::optional<Receiver> &writer = moment.writers[int(sentence.kind)];
     if (!writer || *writer != sentence.receiver)
         return false;
     const QTime time = moment.times[int(sentence.kind)];
-    if (time != sentence.place->time || !time.isValid()
-        || moment.place.isSame(*sentence.place, moment.placeWriter, sentence.receiver))
-        return true;
-    return moment.expected == 0;
+    return time != sentence.place->time || !time.isValid()
+           || moment.place.isSame(*sentence.place, moment.placeWriter, sentence.receiver);
 }
 
 bool NmeaDecoder::isAlongside(const Moment &moment, const NmeaSentence &vtg)
@@ -372,8 +392,17 @@ NmeaDecoder::Moment &NmeaDecoder::open(const NmeaSentence &sentence, const Recei
     }
     const NmeaSentence::Place &place = *sentence.place;
     Track &track = trackFor(place, receiver, std::nullopt);
-    moments_.push_back(
-        {.place = place, .placeWriter = sentence.receiver, .opening = sentence.kind, .arrived = now_});
+    const bool hasElder =
+        place.time.isValid() && std::ranges::any_of(moments_, [&](const Moment &other) {
+            return !other.isOver && other.receiver == track.receiver && other.place.time == place.time;
+        });
+    moments_.push_back({
+        .place = place,
+        .placeWriter = sentence.receiver,
+        .opening = sentence.kind,
+        .arrived = now_,
+        .hasElder = hasElder,
+    });
     Moment &moment = moments_.back();
     join(moment, track);
     return moment;
@@ -439,16 +468,19 @@ NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, cons
 void NmeaDecoder::tellTwinsApart(Moment &elder, Moment &younger)
 {
     elder.isTwin = younger.isTwin = true;
-    const Track *track = trackOf(elder.receiver);
-    if (!track)
-        return;
-    const auto [latitude, longitude] = foreseen(*track, elder.place.time, track->released);
-    const auto metres = [&](const Moment &moment) {
-        return metresBetween(latitude, longitude, moment.place.latitude, moment.place.longitude);
-    };
-    Moment &moving = metres(elder) <= metres(younger) ? younger : elder;
-    Moment &staying = &moving == &younger ? elder : younger;
     const Receiver stays = elder.receiver;
+    const Track *track = trackOf(stays);
+    // Without a moment before them, the one heard first stays.
+    bool isYoungerMoving = true;
+    if (track && !track->lately.empty()) {
+        const auto [latitude, longitude] = foreseen(*track, elder.place.time, track->released);
+        const auto metres = [&](const Moment &moment) {
+            return metresBetween(latitude, longitude, moment.place.latitude, moment.place.longitude);
+        };
+        isYoungerMoving = metres(elder) <= metres(younger);
+    }
+    Moment &moving = isYoungerMoving ? younger : elder;
+    Moment &staying = isYoungerMoving ? elder : younger;
     const quint64 serial = std::min(elder.serial, younger.serial);
     join(moving, trackFor(moving.place, writing(stays), stays));
     staying.serial = serial;
@@ -553,15 +585,26 @@ void NmeaDecoder::release(bool isInOrder, QList<Fix> &fixes)
 std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
 {
     Track *track = trackOf(moment.receiver);
-    // A moment heard in pieces, as on a link that gives each sentence apart, held what they all held.
-    if (track && !track->lately.empty() && track->released.time == moment.place.time
-        && track->released.isSame(moment.place, track->releasedWriter, moment.placeWriter)) {
+    // A moment heard in pieces, as on a link that gives each sentence apart, held what they all held. A
+    // piece stamped a second off, as by a receiver that rounds its times anew in each kind of sentence, is
+    // no moment of its own where it tells nothing that the moment given did not.
+    const NmeaSentence::Place *released = track && !track->lately.empty() ? &track->released : nullptr;
+    const bool isPiece = released && released->time.isValid() == moment.place.time.isValid()
+                         && std::chrono::abs(ahead(released->time, moment.place.time)) <= roundedApart
+                         && released->isSame(moment.place, track->releasedWriter, moment.placeWriter);
+    const bool isLatePiece =
+        isPiece && released->time != moment.place.time && (track->lately.back().second & moment.held()) == 0;
+    // One that began beside another of its track at its time, as a twin's not yet told apart, tells nothing
+    // of what the receiver's moments hold.
+    if (isPiece) {
         track->lately.back().second |= moment.held();
-    } else if (track) {
+    } else if (track && !moment.hasElder) {
         if (track->lately.size() >= latelyKept)
             track->lately.erase(track->lately.begin());
         track->lately.emplace_back(moment.opening, moment.held());
     }
+    if (isLatePiece)
+        return std::nullopt;
     if (track) {
         // Its speed and course, as far as the step from its last moment shows them, foresee its next.
         const NmeaSentence::Place &last = track->released;

@@ -62,9 +62,8 @@ public:
     /// Takes the next bytes of a stream, cut anywhere, which came at \a now, and gives the fixes whose
     /// moments they show to be over, in the order that these began.
     QList<Fix> feed(const QByteArray &bytes, Millis now = {});
-    /// Gives, as at a pause in a live stream at \a now, the fixes of the moments held that nothing more
-    /// is known to come for, of those held the longest wait, and of those over that wait for another.
-    /// One whose RMC or GLL names no mode waits for what a GGA may say of it.
+    /// Gives, as at a pause in a live stream at \a now, the fixes of the moments held the longest wait, and
+    /// of those over that wait for another.
     QList<Fix> settle(Millis now);
     /// When settle() will next have a moment to give, if one is held.
     std::optional<Millis> nextDue() const;
@@ -111,6 +110,13 @@ private:
         quint64 sentences = 0;
         /// Of its last sentence of each kind of position.
         QTime times[3];
+        /// What it wrote of its newest moment and of the one before.
+        QTime momentTime;
+        Kinds momentKinds = 0;
+        Kinds lastMomentKinds = 0;
+
+        /// What it has written lately.
+        Kinds kinds() const;
         /// The older way of writing that it is taken to be the same receiver as.
         std::optional<Receiver> sameAs;
         /// The way of writing that it has lately given the moments of, and how many in a row.
@@ -157,6 +163,8 @@ private:
         bool isOver = false;
         /// Whether it is known to be one of two receivers' that are alike but for where they are.
         bool isTwin = false;
+        /// Whether it began while another of its track at its time was still held.
+        bool hasElder = false;
 
         Kinds held() const;
         QTime time() const;

@@ -107,12 +107,11 @@ bool ReceiverChoice::isAtTheSameMoment(const NmeaDecoder::Fix &fix, Millis now) 
     return fix.time.isValid() && fix.time == followed_->time && now - followed_->momentHeard < longestMoment;
 }
 
-/// The same time and place again, soon after, telling nothing new.
+/// The same time and place again, soon after.
 bool ReceiverChoice::isRepeat(const NmeaDecoder::Fix &fix, Millis now) const
 {
     return fix.time.isValid() && fix.time == followed_->time && fix.update.latitude == followed_->latitude
-           && fix.update.longitude == followed_->longitude && now - followed_->momentHeard < longestRepeat
-           && (toldBy(fix) & ~followed_->told) == 0;
+           && fix.update.longitude == followed_->longitude && now - followed_->momentHeard < longestRepeat;
 }
 
 } // namespace pelorin

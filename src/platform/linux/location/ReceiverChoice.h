@@ -13,9 +13,9 @@ namespace pelorin {
 /// receiver in one of the ways that the last fix taken showed it is of the receiver followed.
 ///
 /// A receiver gives one position for one moment: another at its time, within a moment, is not taken,
-/// and nor, on a live stream, is its position for that time again a little later, as a repeater gives it,
-/// unless it tells more. A time that cannot be read is no moment, and nor is one that the receiver still
-/// gives a while after it first gave it: its clock is stuck.
+/// and nor, on a live stream, is its position for that time again a little later, as a repeater gives it. A
+/// time that cannot be read is no moment, and nor is one that the receiver still gives a while after it first
+/// gave it: its clock is stuck.
 ///
 /// The accuracy is a property of a receiver over some time: a fix of the followed receiver without an
 /// HDOP of its own takes the accuracy of its last that had one, for a while.
