@@ -510,6 +510,34 @@ TEST_F(NmeaSource, AReplayPlaysAMomentASecondWhenItsClockIsStuckLostOrRunsBackwa
     EXPECT_GE(heard.last(), 59s);
 }
 
+TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
+{
+    // After its tenth moment, a clock that steps back and runs on, as one does that learns the offset of GPS
+    // time to UTC; or one that stalls as the boat moves on, and then gives the right time again or goes on
+    // from where it stalled.
+    struct Case {
+        const char *what;
+        /// How far the stamps from the eleventh moment on are behind, past the stall.
+        int back;
+        /// How many moments give the tenth one's stamp, itself among them.
+        int stall;
+    };
+    const Case cases[] = {
+        {"back 3 s", 3, 0},       {"back 18 s", 18, 0},
+        {"back 45 s", 45, 0},     {"a stall of 10", 0, 10},
+        {"a stall of 15", 0, 15}, {"a stall of 20", 0, 20},
+        {"a stall of 30", 0, 30}, {"a stall of 15 that goes on from where it stalled", 14, 15},
+    };
+    for (const auto &[what, back, stall] : cases) {
+        QByteArray log;
+        for (int moment = 0; moment < 60; ++moment)
+            log += momentAt(moment, timeField(moment < 10 ? moment : moment < 9 + stall ? 9 : moment - back));
+        replay(log);
+        pass(1h);
+        EXPECT_TRUE(playsEachMomentAt(updates, heard, 60, [](int moment) { return moment; })) << what;
+    }
+}
+
 TEST_F(NmeaSource, AReplayTellsALoneStrayStampFromABreakInTheRecording)
 {
     // A minute at 1 Hz; after its tenth moment a lone sentence stamped far off at a far place, or a break.

@@ -19,12 +19,6 @@ constexpr int fixesATurn = 64;
 /// How many fixes are read ahead of the next one to judge its time: those of a few seconds of a busy
 /// network.
 constexpr qsizetype lookAhead = 256;
-/// More places at one time than a receiver at 10 Hz gives beside a twin that is alike to it.
-constexpr qsizetype mostPlacesAtATime = 20;
-/// Likewise of their fixes at one place, each the fix of a moment.
-constexpr int mostFixesAtAPlace = 2 * 10;
-/// Of a receiver and its twin.
-constexpr int mostFixesOfOneMoment = 2;
 
 /// How far \a later is ahead of \a earlier on a clock of the day, within half a day either way.
 Millis ahead(QTime earlier, QTime later)
@@ -140,6 +134,9 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
     const Millis leap = isFollowed && fix.time.isValid() && followed_->time.isValid()
                             ? ahead(followed_->time, fix.time)
                             : 0ms;
+    // A clock that goes on from where it stalled, behind the pace, tells how long after its last moment
+    // this one came.
+    const Millis soonest = leap > 0ms && leap <= usualGap ? followed_->played + leap : Millis::min();
     std::optional<Verdict> leapVerdict;
     if (isTimeAgain || std::chrono::abs(leap) > usualGap) {
         leapVerdict = verdictOn(fix, followed_->time, fix.receiver);
@@ -172,32 +169,27 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
             return Step{.due = due, .setsPace = true};
         }
         if (gap > 0ms)
-            return Step{.due = newestPlayed_ + gap, .setsPace = true};
+            return Step{.due = std::max(newestPlayed_ + gap, soonest), .setsPace = true};
     }
-    const bool setsPace = fix.time.isValid() && !newestTime_.isValid();
+    // The followed receiver leads through a leap that its next moments confirm, as after a step back.
+    const bool setsPace = (fix.time.isValid() && !newestTime_.isValid()) || leapVerdict == Verdict::Confirmed;
     // Its clock goes on behind another's.
     if (!isFollowed || leap > 0ms)
-        return Step{.due = *lastPlayed_, .setsPace = setsPace};
-    const Followed &last = *followed_;
-    if (fix.time != last.time)
-        return Step{.due = nothingNew, .setsPace = setsPace};
-    // At its last time: the same moment, a twin's position for it, or a moment of a stuck or lost clock.
-    const bool isHere = isAtTheSamePlace(fix, last.latitude, last.longitude);
-    const bool isNewPlace = !last.places.contains(std::pair(fix.update.latitude, fix.update.longitude));
-    const bool isLong = isHere && last.fixesHere >= mostFixesOfAMoment_;
-    const bool isStuckHere = !fix.time.isValid() || last.isStuck || (isNewPlace && isStuck(fix, false))
-                             || (isLong && isStuck(fix, true));
-    if (!isStuckHere || (isHere && !isLong))
-        return Step{.due = last.played, .setsPace = setsPace, .isNewMoment = false};
-    return Step{.due = nothingNew, .setsPace = setsPace, .isStuck = fix.time.isValid()};
+        return Step{.due = std::max(*lastPlayed_, soonest), .setsPace = setsPace};
+    // Each fix is a moment of its own: one not ahead of the followed receiver's last is of a clock that is
+    // stuck, stalled, lost or running backwards.
+    return Step{.due = nothingNew, .setsPace = setsPace};
 }
 
 /// Either of the next two moments may confirm a time, as the first may be a lone stray one itself; but
 /// one that goes on from the reference, or has no time, before any confirms it, makes it a stray, as a
-/// second stray time near the first would otherwise confirm it.
+/// second stray time near the first would otherwise confirm it. Of the followed receiver, the moments are
+/// expected where its clock would bring them, so that one just behind a time that it stepped back from
+/// goes on from the new time.
 ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference,
                                                   const NmeaDecoder::Receiver &receiver) const
 {
+    const Millis advance = followed_ && followed_->receiver == receiver ? followed_->advance : 0ms;
     Verdict verdict = Verdict::None;
     int moments = 0;
     for (qsizetype i = 1; i < ahead_.size() && moments < 2; ++i) {
@@ -209,9 +201,11 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
         // A time among moments without one is as lone as a time can be.
         if (!next.time.isValid())
             return Verdict::Contradicted;
-        const Millis fromFix = std::chrono::abs(ahead(fix.time, next.time));
-        const Millis fromReference =
-            reference.isValid() ? std::chrono::abs(ahead(reference, next.time)) : Millis::max();
+        const auto from = [&](QTime time) {
+            return std::chrono::abs(ahead(time.addMSecs(int((moments * advance).count())), next.time));
+        };
+        const Millis fromFix = from(fix.time);
+        const Millis fromReference = reference.isValid() ? from(reference) : Millis::max();
         if (fromFix < fromReference && fromFix <= longestGap)
             return Verdict::Confirmed;
         if (fromReference < fromFix && fromReference <= longestGap)
@@ -219,37 +213,6 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
         verdict = Verdict::Unclear;
     }
     return verdict;
-}
-
-/// A clock is stuck that gives one time at more places, or in more fixes at one place, than a receiver
-/// gives in a second. A lone stray time among them changes nothing.
-bool ReplayLocation::isStuck(const Fix &fix, bool atThisPlace) const
-{
-    const auto isOfTheFollowed = [this](const Fix &next) { return next.receiver == followed_->receiver; };
-    QList<std::pair<double, double>> places = followed_->places;
-    int fixes = followed_->fixesHere;
-    for (auto next = ahead_.begin(); next != ahead_.end(); ++next) {
-        if (!isOfTheFollowed(*next))
-            continue;
-        if (next->time != fix.time) {
-            const auto after = std::find_if(next + 1, ahead_.end(), isOfTheFollowed);
-            if (after == ahead_.end() || after->time != fix.time)
-                return false;
-            continue;
-        }
-        if (atThisPlace) {
-            if (!isAtTheSamePlace(*next, fix.update.latitude, fix.update.longitude))
-                return false;
-            if (++fixes > mostFixesAtAPlace)
-                return true;
-        } else if (const std::pair place(next->update.latitude, next->update.longitude);
-                   !places.contains(place)) {
-            places.append(place);
-            if (places.size() > mostPlacesAtATime)
-                return true;
-        }
-    }
-    return false;
 }
 
 void ReplayLocation::playNext(const Step &step, Millis now)
@@ -264,24 +227,10 @@ void ReplayLocation::playNext(const Step &step, Millis now)
         return;
     newest_ = fix.update;
     const bool isSameReceiver = followed_ && followed_->receiver == fix.receiver;
-    const bool isSameTime = isSameReceiver && followed_->time == fix.time;
-    const bool isHere = isSameTime && isAtTheSamePlace(fix, followed_->latitude, followed_->longitude);
-    if (isHere && !step.isNewMoment) {
-        ++followed_->fixesHere;
-    } else {
-        if (isSameReceiver && !isHere)
-            mostFixesOfAMoment_ = std::clamp(followed_->fixesHere, mostFixesOfAMoment_, mostFixesOfOneMoment);
-        if (!isSameTime)
-            followed_ = Followed{.receiver = fix.receiver, .time = fix.time};
-        followed_->fixesHere = 1;
-    }
-    followed_->latitude = fix.update.latitude;
-    followed_->longitude = fix.update.longitude;
-    followed_->played = now;
-    followed_->isStuck = followed_->isStuck || step.isStuck;
-    if (const std::pair place(fix.update.latitude, fix.update.longitude);
-        followed_->places.size() <= mostPlacesAtATime && !followed_->places.contains(place))
-        followed_->places.append(place);
+    const Millis advance = isSameReceiver && followed_->time.isValid() && fix.time.isValid()
+                               ? std::clamp(ahead(followed_->time, fix.time), -usualGap, usualGap)
+                               : 0ms;
+    followed_ = Followed{.receiver = fix.receiver, .time = fix.time, .played = now, .advance = advance};
 }
 
 void ReplayLocation::deliverNewest(Millis now)

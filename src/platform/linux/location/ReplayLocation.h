@@ -32,24 +32,16 @@ private:
     struct Step {
         Millis due;
         bool setsPace = false;
-        /// False for another fix of the moment just played.
-        bool isNewMoment = true;
-        /// Its receiver's clock has been found stuck at its time.
-        bool isStuck = false;
     };
 
-    /// The followed receiver's last fix, and what its clock has told at that fix's time.
+    /// The followed receiver's last fix.
     struct Followed {
         NmeaDecoder::Receiver receiver;
         QTime time;
-        double latitude = qQNaN();
-        double longitude = qQNaN();
         Millis played{};
-        /// Its fixes in a row at this place and time.
-        int fixesHere = 0;
-        /// The places that it gave at this time, up to one more than a time may hold.
-        QList<std::pair<double, double>> places;
-        bool isStuck = false;
+        /// How far its clock went on from the moment before, within a second either way: where its next
+        /// moments are expected.
+        Millis advance{};
     };
 
     void demandChanged() override;
@@ -61,12 +53,9 @@ private:
     /// Of the next fix; none for a lone stray one, which is passed over.
     std::optional<Step> stepOf(const Fix &fix);
     /// What the next moments of \a receiver tell of the time of \a fix, far from \a reference: whether
-    /// they are near that time or go on from the reference; none where no moment comes in reach.
+    /// they go on from that time or from the reference; none where no moment comes in reach.
     enum class Verdict { Confirmed, Contradicted, Unclear, None };
     Verdict verdictOn(const Fix &fix, QTime reference, const NmeaDecoder::Receiver &receiver) const;
-    /// Whether the followed receiver, giving \a fix at its last time at another place, or \a atThisPlace
-    /// beyond a moment's share of fixes, has a stuck clock rather than a twin alike to it or a busy moment.
-    bool isStuck(const Fix &fix, bool atThisPlace) const;
     void playNext(const Step &step, Millis now);
     void deliverNewest(Millis now);
 
@@ -80,9 +69,6 @@ private:
     /// What is left of this turn's share of the file.
     qint64 bytesLeft_ = 0;
     std::optional<Followed> followed_;
-    /// The most fixes that the followed receiver gave for one moment, of a moment that ended at a
-    /// new time or place; a moment of a stuck or lost clock at one place holds no more.
-    int mostFixesOfAMoment_ = 1;
     QTime newestTime_;
     /// When the fix of the newest time was played.
     Millis newestPlayed_{};
