@@ -512,26 +512,35 @@ TEST_F(NmeaSource, AReplayPlaysAMomentASecondWhenItsClockIsStuckLostOrRunsBackwa
 
 TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
 {
-    // After its tenth moment, a clock that steps back and runs on, as one does that learns the offset of GPS
-    // time to UTC; or one that stalls as the boat moves on, and then gives the right time again or goes on
-    // from where it stalled.
+    // A clock that steps back after the tenth moment and runs on, as one does that learns the offset of GPS
+    // time to UTC; or one that stalls as the boat moves on, and then gives the right time again.
     struct Case {
         const char *what;
-        /// How far the stamps from the eleventh moment on are behind, past the stall.
+        /// How far the stamps from the eleventh moment on are behind.
         int back;
-        /// How many moments give the tenth one's stamp, itself among them.
-        int stall;
+        /// How many moments give the stamp of the first of them, from \a stallAt on.
+        int stall = 0;
+        int stallAt = 9;
     };
     const Case cases[] = {
-        {"back 3 s", 3, 0},       {"back 18 s", 18, 0},
-        {"back 45 s", 45, 0},     {"a stall of 10", 0, 10},
-        {"a stall of 15", 0, 15}, {"a stall of 20", 0, 20},
-        {"a stall of 30", 0, 30}, {"a stall of 15 that goes on from where it stalled", 14, 15},
+        {"back 3 s", 3},
+        {"back 18 s", 18},
+        {"back 45 s", 45},
+        {"a stall of 10", 0, 10},
+        {"a stall of 15", 0, 15},
+        {"a stall of 20", 0, 20},
+        {"a stall of 30", 0, 30},
+        {"a stall of 15 that goes on from where it stalled", 14, 15},
+        {"back 18 s, then a stall of 10", 18, 10, 12},
     };
-    for (const auto &[what, back, stall] : cases) {
+    for (const auto &[what, back, stall, stallAt] : cases) {
+        const auto stamp = [&](int moment) {
+            const int clock = moment >= stallAt && moment < stallAt + stall ? stallAt : moment;
+            return timeField(clock < 10 ? clock : clock - back);
+        };
         QByteArray log;
         for (int moment = 0; moment < 60; ++moment)
-            log += momentAt(moment, timeField(moment < 10 ? moment : moment < 9 + stall ? 9 : moment - back));
+            log += momentAt(moment, stamp(moment));
         replay(log);
         pass(1h);
         EXPECT_TRUE(playsEachMomentAt(updates, heard, 60, [](int moment) { return moment; })) << what;
