@@ -547,6 +547,22 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
     }
 }
 
+TEST_F(NmeaSource, AReplayPlaysEachMomentOfAStalledClockBehindThePace)
+{
+    // Two other receivers, whose clocks are a second apart, move the pace on by two seconds at the first
+    // moment of a stall: the stalled clock is a second behind it when it gives the right time again.
+    QByteArray log;
+    for (int moment = 0; moment < 40; ++moment) {
+        if (moment == 10)
+            log += rmcAt("II", nearby, 10) + rmcAt("IN", nearby, 11);
+        log += momentAt(moment, timeField(moment >= 9 && moment < 24 ? 9 : moment));
+    }
+    replay(log);
+    pass(1h);
+    EXPECT_TRUE(
+        playsEachMomentAt(updates, heard, 40, [](int moment) { return moment + (moment >= 10 ? 1 : 0); }));
+}
+
 TEST_F(NmeaSource, AReplayTellsALoneStrayStampFromABreakInTheRecording)
 {
     // A minute at 1 Hz; after its tenth moment a lone sentence stamped far off at a far place, or a break.

@@ -114,12 +114,27 @@ bool ReplayLocation::readAhead()
     return true;
 }
 
+/// A moment of the followed receiver whose clock goes on from its last one comes at least as long after
+/// that as its clock tells, or a second where it tells more: the pace alone would play the two at once
+/// where that clock is behind it, as after the clock stalled or stepped back, or where others a little
+/// ahead of it moved it on.
+std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
+{
+    std::optional<Step> step = stepAtPace(fix);
+    if (step && followed_ && followed_->receiver == fix.receiver && fix.time.isValid()
+        && followed_->time.isValid()) {
+        if (const Millis leap = ahead(followed_->time, fix.time); leap > 0ms)
+            step->due = std::max(step->due, followed_->played + std::min(leap, usualGap));
+    }
+    return step;
+}
+
 /// The pace is that of the newest time seen: two receivers' clocks that differ by a second would
 /// otherwise have each step between them sat out. A break in the recording is not sat out for more
 /// than a minute. A time that is far from the newest, ahead or more than a minute behind, is one of a
 /// break, of a receiver whose clock is wrong, or of a recording made before, if what follows confirms
 /// it; otherwise it is a lone stray one, which would stall the replay or skip a part of it.
-std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
+std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
 {
     const Millis now = clock_.sinceLaunch();
     if (!lastPlayed_)
@@ -134,9 +149,6 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
     const Millis leap = isFollowed && fix.time.isValid() && followed_->time.isValid()
                             ? ahead(followed_->time, fix.time)
                             : 0ms;
-    // A clock that goes on from where it stalled, behind the pace, tells how long after its last moment
-    // this one came.
-    const Millis soonest = leap > 0ms && leap <= usualGap ? followed_->played + leap : Millis::min();
     std::optional<Verdict> leapVerdict;
     if (isTimeAgain || std::chrono::abs(leap) > usualGap) {
         leapVerdict = verdictOn(fix, followed_->time, fix.receiver);
@@ -169,13 +181,13 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
             return Step{.due = due, .setsPace = true};
         }
         if (gap > 0ms)
-            return Step{.due = std::max(newestPlayed_ + gap, soonest), .setsPace = true};
+            return Step{.due = newestPlayed_ + gap, .setsPace = true};
     }
     // The followed receiver leads through a leap that its next moments confirm, as after a step back.
     const bool setsPace = (fix.time.isValid() && !newestTime_.isValid()) || leapVerdict == Verdict::Confirmed;
     // Its clock goes on behind another's.
     if (!isFollowed || leap > 0ms)
-        return Step{.due = std::max(*lastPlayed_, soonest), .setsPace = setsPace};
+        return Step{.due = *lastPlayed_, .setsPace = setsPace};
     // Each fix is a moment of its own: one not ahead of the followed receiver's last is of a clock that is
     // stuck, stalled, lost or running backwards.
     return Step{.due = nothingNew, .setsPace = setsPace};

@@ -52,6 +52,8 @@ private:
     bool readAhead();
     /// Of the next fix; none for a lone stray one, which is passed over.
     std::optional<Step> stepOf(const Fix &fix);
+    /// The same, by the pace of the newest time alone.
+    std::optional<Step> stepAtPace(const Fix &fix);
     /// What the next moments of \a receiver tell of the time of \a fix, far from \a reference: whether
     /// they go on from that time or from the reference; none where no moment comes in reach.
     enum class Verdict { Confirmed, Contradicted, Unclear, None };
