@@ -27,6 +27,11 @@ Millis ahead(QTime earlier, QTime later)
     return gap > 12h ? gap - 24h : gap;
 }
 
+QTime later(QTime time, Millis by)
+{
+    return time.addMSecs(int(by.count()));
+}
+
 bool isAtTheSamePlace(const NmeaDecoder::Fix &fix, double latitude, double longitude)
 {
     return fix.update.latitude == latitude && fix.update.longitude == longitude;
@@ -197,11 +202,20 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
 /// one that goes on from the reference, or has no time, before any confirms it, makes it a stray, as a
 /// second stray time near the first would otherwise confirm it. Of the followed receiver, the moments are
 /// expected where its clock would bring them, so that one just behind a time that it stepped back from
-/// goes on from the new time.
+/// goes on from the new time; and a clock that has given the reference for a while may go on from it or
+/// from where it would be had it not stalled.
 ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference,
                                                   const NmeaDecoder::Receiver &receiver) const
 {
-    const Millis advance = followed_ && followed_->receiver == receiver ? followed_->advance : 0ms;
+    const bool isOfTheFollowed = followed_ && followed_->receiver == receiver;
+    const Millis advance = isOfTheFollowed ? followed_->advance : 0ms;
+    // As a receiver gives a moment a second.
+    const Millis stalled = isOfTheFollowed && reference.isValid() && reference == followed_->time
+                               ? (followed_->moments - 1) * usualGap
+                               : 0ms;
+    // Unless the fix is where the stalled clock would be, as when it gives the right time again.
+    const bool mayCatchUp =
+        stalled > 0ms && std::chrono::abs(ahead(later(reference, stalled + usualGap), fix.time)) > usualGap;
     Verdict verdict = Verdict::None;
     int moments = 0;
     for (qsizetype i = 1; i < ahead_.size() && moments < 2; ++i) {
@@ -213,14 +227,17 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
         // A time among moments without one is as lone as a time can be.
         if (!next.time.isValid())
             return Verdict::Contradicted;
-        const auto from = [&](QTime time) {
-            return std::chrono::abs(ahead(time.addMSecs(int((moments * advance).count())), next.time));
+        const auto from = [&](QTime time, Millis step) {
+            return std::chrono::abs(ahead(later(time, moments * step), next.time));
         };
-        const Millis fromFix = from(fix.time);
-        const Millis fromReference = reference.isValid() ? from(reference) : Millis::max();
+        const Millis fromFix = from(fix.time, advance);
+        Millis fromReference = reference.isValid() ? from(reference, advance) : Millis::max();
+        if (mayCatchUp)
+            fromReference = std::min(fromReference, from(later(reference, stalled), usualGap));
         if (fromFix < fromReference && fromFix <= longestGap)
             return Verdict::Confirmed;
-        if (fromReference < fromFix && fromReference <= longestGap)
+        // One far from both tells nothing, as it may be a lone stray one.
+        if (fromReference < fromFix && fromReference <= usualGap)
             return Verdict::Contradicted;
         verdict = Verdict::Unclear;
     }
@@ -242,7 +259,9 @@ void ReplayLocation::playNext(const Step &step, Millis now)
     const Millis advance = isSameReceiver && followed_->time.isValid() && fix.time.isValid()
                                ? std::clamp(ahead(followed_->time, fix.time), -usualGap, usualGap)
                                : 0ms;
-    followed_ = Followed{.receiver = fix.receiver, .time = fix.time, .played = now, .advance = advance};
+    const int moments = isSameReceiver && followed_->time == fix.time ? followed_->moments + 1 : 1;
+    followed_ = Followed{
+        .receiver = fix.receiver, .time = fix.time, .moments = moments, .played = now, .advance = advance};
 }
 
 void ReplayLocation::deliverNewest(Millis now)

@@ -38,6 +38,8 @@ private:
     struct Followed {
         NmeaDecoder::Receiver receiver;
         QTime time;
+        /// How many moments in a row it gave at this time.
+        int moments = 1;
         Millis played{};
         /// How far its clock went on from the moment before, within a second either way: where its next
         /// moments are expected.
