@@ -513,8 +513,9 @@ TEST_F(NmeaSource, AReplayPlaysAMomentASecondWhenItsClockIsStuckLostOrRunsBackwa
 TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
 {
     // A clock that steps back after the tenth moment and runs on, as one does that learns the offset of GPS
-    // time to UTC; or one that stalls as the boat moves on, and then gives the right time again; now and then
-    // with a lone stray stamp that lies between the times before and after the step, or the stall's end.
+    // time to UTC; or one that stalls as the boat moves on, and then gives the right time again. Now and then
+    // with a lone stray stamp between the times before and after the step or the stall's end, or a stamp of
+    // another receiver that comes late.
     struct Case {
         const char *what;
         /// How far the stamps from the eleventh moment on are behind.
@@ -522,10 +523,11 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
         /// How many moments give the stamp of the first of them, from \a stallAt on.
         int stall = 0;
         int stallAt = 9;
-        /// The stamp of a lone sentence at a far place after the first moment behind, or the last of the
-        /// stall.
-        std::optional<int> stray;
+        /// A lone sentence, and the moment that it comes after.
+        QByteArray lone;
+        int loneAfter = 0;
     };
+    const QByteArray far = placeFields(38.5, 24.25, 4);
     const Case cases[] = {
         {"back 3 s", 3},
         {"back 18 s", 18},
@@ -536,21 +538,19 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
         {"a stall of 30", 0, 30},
         {"a stall of 15 that goes on from where it stalled", 14, 15},
         {"back 18 s, then a stall of 10", 18, 10, 12},
-        {"back 18 s, and a stray stamp 12 s after the last before", 18, 0, 9, 21},
-        {"a stall of 15, and a stray stamp 6 s after it", 0, 15, 9, 15},
+        {"back 18 s, and a stray stamp 12 s after the last before", 18, 0, 9, rmcAt("GP", far, 21), 10},
+        {"a stall of 15, and a stray stamp 6 s after it", 0, 15, 9, rmcAt("GP", far, 15), 23},
+        {"a stall of 15, and another receiver's stamp a second after it", 0, 15, 9, rmcAt("II", nearby, 10),
+         16},
     };
-    for (const auto &[what, back, stall, stallAt, stray] : cases) {
+    for (const auto &[what, back, stall, stallAt, lone, loneAfter] : cases) {
         const auto stamp = [&](int moment) {
             const int clock = moment >= stallAt && moment < stallAt + stall ? stallAt : moment;
             return timeField(clock < 10 ? clock : clock - back);
         };
-        const int strayAfter = stall ? stallAt + stall - 1 : 10;
         QByteArray log;
-        for (int moment = 0; moment < 60; ++moment) {
-            log += momentAt(moment, stamp(moment));
-            if (stray && moment == strayAfter)
-                log += rmcAt("GP", placeFields(38.5, 24.25, 4), *stray);
-        }
+        for (int moment = 0; moment < 60; ++moment)
+            log += momentAt(moment, stamp(moment)) + (moment == loneAfter ? lone : QByteArray());
         replay(log);
         pass(1h);
         EXPECT_TRUE(playsEachMomentAt(updates, heard, 60, [](int moment) { return moment; })) << what;

@@ -250,7 +250,7 @@ void ReplayLocation::playNext(const Step &step, Millis now)
     lastPlayed_ = now;
     if (step.setsPace) {
         newestTime_ = fix.time;
-        newestPlayed_ = now;
+        newestPlayed_ = step.due;
     }
     if (!choice_.takes(fix, now))
         return;

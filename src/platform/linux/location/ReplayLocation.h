@@ -74,7 +74,8 @@ private:
     qint64 bytesLeft_ = 0;
     std::optional<Followed> followed_;
     QTime newestTime_;
-    /// When the fix of the newest time was played.
+    /// When the fix of the newest time was due: one held back behind moments played a second apart, as of
+    /// a stalled clock, still tells when its time was.
     Millis newestPlayed_{};
     std::optional<Millis> lastPlayed_;
     /// Of the step being played, delivered when it ends.
