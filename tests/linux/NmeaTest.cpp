@@ -527,7 +527,10 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
         QByteArray lone;
         int loneAfter = 0;
     };
-    const QByteArray far = placeFields(38.5, 24.25, 4);
+    /// At the place of \a moment.
+    const auto strayAt = [](int moment, int second) {
+        return rmcAt("GP", placeFields(37.5 + moment / 6000.0, 23.25, 4), second);
+    };
     const Case cases[] = {
         {"back 3 s", 3},
         {"back 18 s", 18},
@@ -538,8 +541,9 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
         {"a stall of 30", 0, 30},
         {"a stall of 15 that goes on from where it stalled", 14, 15},
         {"back 18 s, then a stall of 10", 18, 10, 12},
-        {"back 18 s, and a stray stamp 12 s after the last before", 18, 0, 9, rmcAt("GP", far, 21), 10},
-        {"a stall of 15, and a stray stamp 6 s after it", 0, 15, 9, rmcAt("GP", far, 15), 23},
+        {"back 18 s, and a stray stamp 12 s after the last before", 18, 0, 9, strayAt(10, 21), 10},
+        {"back 18 s, and a stray stamp 7 s after the first behind", 18, 0, 9, strayAt(10, -1), 10},
+        {"a stall of 15, and a stray stamp 6 s after it", 0, 15, 9, strayAt(23, 15), 23},
         {"a stall of 15, and another receiver's stamp a second after it", 0, 15, 9, rmcAt("II", nearby, 10),
          16},
     };

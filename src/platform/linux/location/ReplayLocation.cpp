@@ -256,9 +256,11 @@ void ReplayLocation::playNext(const Step &step, Millis now)
         return;
     newest_ = fix.update;
     const bool isSameReceiver = followed_ && followed_->receiver == fix.receiver;
-    const Millis advance = isSameReceiver && followed_->time.isValid() && fix.time.isValid()
-                               ? std::clamp(ahead(followed_->time, fix.time), -usualGap, usualGap)
-                               : 0ms;
+    const Millis went = isSameReceiver && followed_->time.isValid() && fix.time.isValid()
+                            ? ahead(followed_->time, fix.time)
+                            : 0ms;
+    // A leap does not change how fast its clock goes.
+    const Millis advance = std::chrono::abs(went) <= usualGap ? went : followed_->advance;
     const int moments = isSameReceiver && followed_->time == fix.time ? followed_->moments + 1 : 1;
     followed_ = Followed{
         .receiver = fix.receiver, .time = fix.time, .moments = moments, .played = now, .advance = advance};

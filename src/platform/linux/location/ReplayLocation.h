@@ -41,7 +41,7 @@ private:
         /// How many moments in a row it gave at this time.
         int moments = 1;
         Millis played{};
-        /// How far its clock went on from the moment before, within a second either way: where its next
+        /// How far its clock went on from the moment before, where that was no leap: where its next
         /// moments are expected.
         Millis advance{};
     };
