@@ -514,8 +514,8 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
 {
     // A clock that steps back after the tenth moment and runs on, as one does that learns the offset of GPS
     // time to UTC; or one that stalls as the boat moves on, and then gives the right time again. Now and then
-    // with a lone stray stamp between the times before and after the step or the stall's end, or a stamp of
-    // another receiver that comes late.
+    // with a lone stray stamp between the times before and after the step or the stall's end, or one that
+    // only its place tells from the next, or a stamp of another receiver that comes late.
     struct Case {
         const char *what;
         /// How far the stamps from the eleventh moment on are behind.
@@ -544,6 +544,10 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
         {"back 18 s, and a stray stamp 12 s after the last before", 18, 0, 9, strayAt(10, 21), 10},
         {"back 18 s, and a stray stamp 7 s after the first behind", 18, 0, 9, strayAt(10, -1), 10},
         {"a stall of 15, and a stray stamp 6 s after it", 0, 15, 9, strayAt(23, 15), 23},
+        {"back 18 s, and the first stamp behind at a far place before it", 18, 0, 9,
+         rmcAt("GP", placeFields(38.5, 24.25, 4), -8), 9},
+        {"a stall of 15, and its end's stamp at a far place before it", 0, 15, 9,
+         rmcAt("GP", placeFields(38.5, 24.25, 4), 24), 23},
         {"a stall of 15, and another receiver's stamp a second after it", 0, 15, 9, rmcAt("II", nearby, 10),
          16},
     };

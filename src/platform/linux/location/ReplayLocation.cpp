@@ -37,6 +37,21 @@ bool isAtTheSamePlace(const NmeaDecoder::Fix &fix, double latitude, double longi
     return fix.update.latitude == latitude && fix.update.longitude == longitude;
 }
 
+QGeoCoordinate placeOf(const NmeaDecoder::Fix &fix)
+{
+    return {fix.update.latitude, fix.update.longitude};
+}
+
+/// Whether \a fix lies farther from \a place than a boat goes in \a between, with room for a sparse
+/// recording.
+bool isFarFrom(const NmeaDecoder::Fix &fix, const QGeoCoordinate &place, Millis between)
+{
+    constexpr double metres = 2000;
+    constexpr double metresASecond = 30;
+    const double seconds = std::chrono::duration<double>(std::chrono::abs(between)).count();
+    return placeOf(fix).distanceTo(place) > metres + metresASecond * seconds;
+}
+
 } // namespace
 
 ReplayLocation::ReplayLocation(Clock &clock, const QString &fileName)
@@ -216,6 +231,13 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
     // Unless the fix is where the stalled clock would be, as when it gives the right time again.
     const bool mayCatchUp =
         stalled > 0ms && std::chrono::abs(ahead(later(reference, stalled + usualGap), fix.time)) > usualGap;
+    // Near where the followed receiver was last.
+    const auto isOnTheCourse = [&](const Fix &next) {
+        if (!isOfTheFollowed)
+            return false;
+        const Millis since = followed_->time.isValid() ? ahead(followed_->time, next.time) : 0ms;
+        return !isFarFrom(next, followed_->place, since);
+    };
     Verdict verdict = Verdict::None;
     int moments = 0;
     for (qsizetype i = 1; i < ahead_.size() && moments < 2; ++i) {
@@ -223,9 +245,15 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
         if (next.receiver != receiver
             || (next.time == fix.time && isAtTheSamePlace(next, fix.update.latitude, fix.update.longitude)))
             continue;
+        // Of a moment and the fix too far apart for a boat, the one off the receiver's course is a stray,
+        // whatever their times tell.
+        const bool isOffTheFix =
+            next.time.isValid() && isFarFrom(next, placeOf(fix), ahead(fix.time, next.time));
+        if (isOffTheFix && !isOnTheCourse(next))
+            continue;
         ++moments;
         // A time among moments without one is as lone as a time can be.
-        if (!next.time.isValid())
+        if (!next.time.isValid() || isOffTheFix)
             return Verdict::Contradicted;
         const auto from = [&](QTime time, Millis step) {
             return std::chrono::abs(ahead(later(time, moments * step), next.time));
@@ -262,8 +290,12 @@ void ReplayLocation::playNext(const Step &step, Millis now)
     // A leap does not change how fast its clock goes.
     const Millis advance = std::chrono::abs(went) <= usualGap ? went : followed_->advance;
     const int moments = isSameReceiver && followed_->time == fix.time ? followed_->moments + 1 : 1;
-    followed_ = Followed{
-        .receiver = fix.receiver, .time = fix.time, .moments = moments, .played = now, .advance = advance};
+    followed_ = Followed{.receiver = fix.receiver,
+                         .time = fix.time,
+                         .place = placeOf(fix),
+                         .moments = moments,
+                         .played = now,
+                         .advance = advance};
 }
 
 void ReplayLocation::deliverNewest(Millis now)

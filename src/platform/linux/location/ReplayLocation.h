@@ -3,6 +3,7 @@
 #include "platform/linux/location/ReceiverChoice.h"
 
 #include <QFile>
+#include <QGeoCoordinate>
 
 namespace pelorin {
 
@@ -38,6 +39,7 @@ private:
     struct Followed {
         NmeaDecoder::Receiver receiver;
         QTime time;
+        QGeoCoordinate place;
         /// How many moments in a row it gave at this time.
         int moments = 1;
         Millis played{};
