@@ -526,11 +526,14 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
         /// A lone sentence, and the moment that it comes after.
         QByteArray lone;
         int loneAfter = 0;
+        /// A break in the recording, to be sat out, before the 21st moment.
+        int breakSeconds = 0;
     };
     /// At the place of \a moment.
     const auto strayAt = [](int moment, int second) {
         return rmcAt("GP", placeFields(37.5 + moment / 6000.0, 23.25, 4), second);
     };
+    const auto farAt = [](int second) { return rmcAt("GP", placeFields(38.5, 24.25, 4), second); };
     const Case cases[] = {
         {"back 3 s", 3},
         {"back 18 s", 18},
@@ -541,27 +544,28 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
         {"a stall of 30", 0, 30},
         {"a stall of 15 that goes on from where it stalled", 14, 15},
         {"back 18 s, then a stall of 10", 18, 10, 12},
+        {.what = "back 18 s, then a break of 30 s", .back = 18, .breakSeconds = 30},
         {"back 18 s, and a stray stamp 12 s after the last before", 18, 0, 9, strayAt(10, 21), 10},
         {"back 18 s, and a stray stamp 7 s after the first behind", 18, 0, 9, strayAt(10, -1), 10},
         {"a stall of 15, and a stray stamp 6 s after it", 0, 15, 9, strayAt(23, 15), 23},
-        {"back 18 s, and the first stamp behind at a far place before it", 18, 0, 9,
-         rmcAt("GP", placeFields(38.5, 24.25, 4), -8), 9},
-        {"a stall of 15, and its end's stamp at a far place before it", 0, 15, 9,
-         rmcAt("GP", placeFields(38.5, 24.25, 4), 24), 23},
+        {"back 18 s, and the first stamp behind at a far place before it", 18, 0, 9, farAt(-8), 9},
+        {"back 18 s, and the stamp after the last before at a far place", 18, 0, 9, farAt(10), 10},
+        {"a stall of 15, and its end's stamp at a far place before it", 0, 15, 9, farAt(24), 23},
         {"a stall of 15, and another receiver's stamp a second after it", 0, 15, 9, rmcAt("II", nearby, 10),
          16},
     };
-    for (const auto &[what, back, stall, stallAt, lone, loneAfter] : cases) {
+    for (const auto &[what, back, stall, stallAt, lone, loneAfter, breakSeconds] : cases) {
+        const auto second = [&](int moment) { return moment + (moment >= 20 ? breakSeconds : 0); };
         const auto stamp = [&](int moment) {
             const int clock = moment >= stallAt && moment < stallAt + stall ? stallAt : moment;
-            return timeField(clock < 10 ? clock : clock - back);
+            return timeField(second(clock) - (clock < 10 ? 0 : back));
         };
         QByteArray log;
         for (int moment = 0; moment < 60; ++moment)
             log += momentAt(moment, stamp(moment)) + (moment == loneAfter ? lone : QByteArray());
         replay(log);
         pass(1h);
-        EXPECT_TRUE(playsEachMomentAt(updates, heard, 60, [](int moment) { return moment; })) << what;
+        EXPECT_TRUE(playsEachMomentAt(updates, heard, 60, second)) << what;
     }
 }
 
