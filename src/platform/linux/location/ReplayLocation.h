@@ -9,11 +9,13 @@ namespace pelorin {
 
 /// The location from a recorded NMEA file, at the pace of the newest of its time stamps.
 ///
-/// A fix whose stamp tells nothing new, as of a clock that is stuck, lost or running backwards, plays
-/// a second after the previous moment of its receiver. A stamp far from the pace moves it only where
-/// what follows confirms it; a lone stray one is passed over. The replay stands still while there is
-/// no reader, and falls silent at the end of the file. It follows one receiver, chosen afresh each
-/// time that it starts again, and reads a bounded share of the file a turn.
+/// Each fix is a moment of its receiver. One whose stamp tells nothing new, as of a clock that is stuck,
+/// stalled, lost or running backwards, plays a second after the previous moment of its receiver; one that
+/// goes on from there plays no sooner than its stamp says. A stamp that leaps moves the pace only where
+/// what follows confirms it, as after a clock stepped back or gave the right time again after a stall; a
+/// lone stray one is passed over, and so is one whose place is off the receiver's course. The replay
+/// stands still while there is no reader, and falls silent at the end of the file. It follows one
+/// receiver, chosen afresh each time that it starts again, and reads a bounded share of the file a turn.
 class ReplayLocation final : public LocationService
 {
 public:
