@@ -19,6 +19,10 @@ constexpr int fixesATurn = 64;
 /// How many fixes are read ahead of the next one to judge its time: those of a few seconds of a busy
 /// network.
 constexpr qsizetype lookAhead = 256;
+/// In metres, more than a boat goes between two moments of its receiver, with room for a sparse recording;
+/// and as much again for each second between their times.
+constexpr double farApart = 2000;
+constexpr double farApartASecond = 30;
 
 /// How far \a later is ahead of \a earlier on a clock of the day, within half a day either way.
 Millis ahead(QTime earlier, QTime later)
@@ -42,14 +46,11 @@ QGeoCoordinate placeOf(const NmeaDecoder::Fix &fix)
     return {fix.update.latitude, fix.update.longitude};
 }
 
-/// Whether \a fix lies farther from \a place than a boat goes in \a between, with room for a sparse
-/// recording.
+/// Whether \a fix lies farther from \a place than a boat goes in \a between.
 bool isFarFrom(const NmeaDecoder::Fix &fix, const QGeoCoordinate &place, Millis between)
 {
-    constexpr double metres = 2000;
-    constexpr double metresASecond = 30;
     const double seconds = std::chrono::duration<double>(std::chrono::abs(between)).count();
-    return placeOf(fix).distanceTo(place) > metres + metresASecond * seconds;
+    return placeOf(fix).distanceTo(place) > farApart + farApartASecond * seconds;
 }
 
 } // namespace
@@ -194,14 +195,14 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
             // Of the followed receiver, one that no moment comes to judge, as at the end of the file,
             // is no more than a step.
             if (verdict == Verdict::None)
-                return Step{.due = gap > 0ms ? std::min(newestPlayed_ + gap, nothingNew) : nothingNew};
+                return Step{.due = gap > 0ms ? std::min(newestDue_ + gap, nothingNew) : nothingNew};
             const Millis due = gap > longestGap ? *lastPlayed_ + usualGap
-                               : gap > 0ms      ? newestPlayed_ + gap
+                               : gap > 0ms      ? newestDue_ + gap
                                                 : nothingNew;
             return Step{.due = due, .setsPace = true};
         }
         if (gap > 0ms)
-            return Step{.due = newestPlayed_ + gap, .setsPace = true};
+            return Step{.due = newestDue_ + gap, .setsPace = true};
     }
     // The followed receiver leads through a leap that its next moments confirm, as after a step back.
     const bool setsPace = (fix.time.isValid() && !newestTime_.isValid()) || leapVerdict == Verdict::Confirmed;
@@ -218,7 +219,7 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
 /// second stray time near the first would otherwise confirm it. Of the followed receiver, the moments are
 /// expected where its clock would bring them, so that one just behind a time that it stepped back from
 /// goes on from the new time; and a clock that has given the reference for a while may go on from it or
-/// from where it would be had it not stalled.
+/// from where it would be had it not stalled. Their places tell too.
 ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference,
                                                   const NmeaDecoder::Receiver &receiver) const
 {
@@ -278,7 +279,7 @@ void ReplayLocation::playNext(const Step &step, Millis now)
     lastPlayed_ = now;
     if (step.setsPace) {
         newestTime_ = fix.time;
-        newestPlayed_ = step.due;
+        newestDue_ = step.due;
     }
     if (!choice_.takes(fix, now))
         return;

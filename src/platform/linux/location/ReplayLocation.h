@@ -11,10 +11,10 @@ namespace pelorin {
 ///
 /// Each fix is a moment of its receiver. One whose stamp tells nothing new, as of a clock that is stuck,
 /// stalled, lost or running backwards, plays a second after the previous moment of its receiver; one that
-/// goes on from there plays no sooner than its stamp says. A stamp that leaps moves the pace only where
-/// what follows confirms it, as after a clock stepped back or gave the right time again after a stall; a
-/// lone stray one is passed over, and so is one whose place is off the receiver's course. The replay
-/// stands still while there is no reader, and falls silent at the end of the file. It follows one
+/// goes on from there plays no sooner after it than its stamp says, up to a second. A stamp that leaps moves
+/// the pace only where what follows confirms it, as after a clock stepped back or gave the right time again
+/// after a stall; a lone stray one is passed over, and so is one whose place is off the receiver's course.
+/// The replay stands still while there is no reader, and falls silent at the end of the file. It follows one
 /// receiver, chosen afresh each time that it starts again, and reads a bounded share of the file a turn.
 class ReplayLocation final : public LocationService
 {
@@ -80,7 +80,7 @@ private:
     QTime newestTime_;
     /// When the fix of the newest time was due: one held back behind moments played a second apart, as of
     /// a stalled clock, still tells when its time was.
-    Millis newestPlayed_{};
+    Millis newestDue_{};
     std::optional<Millis> lastPlayed_;
     /// Of the step being played, delivered when it ends.
     std::optional<LocationUpdate> newest_;
