@@ -550,6 +550,8 @@ TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
         {"a stall of 15, and a stray stamp 6 s after it", 0, 15, 9, strayAt(23, 15), 23},
         {"back 18 s, and the first stamp behind at a far place before it", 18, 0, 9, farAt(-8), 9},
         {"back 18 s, and the stamp after the last before at a far place", 18, 0, 9, farAt(10), 10},
+        {"back 2 h, and a stray stamp at a far place just after the step", 7200, 0, 9, farAt(10 - 7200 + 28),
+         10},
         {"a stall of 15, and its end's stamp at a far place before it", 0, 15, 9, farAt(24), 23},
         {"a stall of 15, and another receiver's stamp a second after it", 0, 15, 9, rmcAt("II", nearby, 10),
          16},

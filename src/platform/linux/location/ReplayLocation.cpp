@@ -20,7 +20,8 @@ constexpr int fixesATurn = 64;
 /// network.
 constexpr qsizetype lookAhead = 256;
 /// In metres, more than a boat goes between two moments of its receiver, with room for a sparse recording;
-/// and as much again for each second between their times.
+/// and as much again for each second between their times, up to a break that is sat out, as times that leap
+/// tell nothing of the way.
 constexpr double farApart = 2000;
 constexpr double farApartASecond = 30;
 
@@ -49,7 +50,8 @@ QGeoCoordinate placeOf(const NmeaDecoder::Fix &fix)
 /// Whether \a fix lies farther from \a place than a boat goes in \a between.
 bool isFarFrom(const NmeaDecoder::Fix &fix, const QGeoCoordinate &place, Millis between)
 {
-    const double seconds = std::chrono::duration<double>(std::chrono::abs(between)).count();
+    const double seconds =
+        std::chrono::duration<double>(std::min(std::chrono::abs(between), longestGap)).count();
     return placeOf(fix).distanceTo(place) > farApart + farApartASecond * seconds;
 }
 
