@@ -581,6 +581,82 @@ TEST_F(NmeaSource, AReplayPlaysAMomentASecondWhenItsClockIsStuckLostOrRunsBackwa
     EXPECT_GE(heard.last(), 59s);
 }
 
+TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
+{
+    // A clock that steps back after the tenth moment and runs on, as one does that learns the offset of GPS
+    // time to UTC; or one that stalls as the boat moves on, and then gives the right time again. Now and then
+    // with a lone stray stamp between the times before and after the step or the stall's end, or one that
+    // only its place tells from the next, or a stamp of another receiver that comes late.
+    struct Case {
+        const char *what;
+        /// How far the stamps from the eleventh moment on are behind.
+        int back;
+        /// How many moments give the stamp of the first of them, from \a stallAt on.
+        int stall = 0;
+        int stallAt = 9;
+        /// A lone sentence, and the moment that it comes after.
+        QByteArray lone;
+        int loneAfter = 0;
+        /// A break in the recording, to be sat out, before the 21st moment.
+        int breakSeconds = 0;
+    };
+    /// At the place of \a moment.
+    const auto strayAt = [](int moment, int second) {
+        return rmcAt("GP", placeFields(37.5 + moment / 6000.0, 23.25, 4), second);
+    };
+    const auto farAt = [](int second) { return rmcAt("GP", placeFields(38.5, 24.25, 4), second); };
+    const Case cases[] = {
+        {"back 3 s", 3},
+        {"back 18 s", 18},
+        {"back 45 s", 45},
+        {"a stall of 10", 0, 10},
+        {"a stall of 15", 0, 15},
+        {"a stall of 20", 0, 20},
+        {"a stall of 30", 0, 30},
+        {"a stall of 15 that goes on from where it stalled", 14, 15},
+        {"back 18 s, then a stall of 10", 18, 10, 12},
+        {.what = "back 18 s, then a break of 30 s", .back = 18, .breakSeconds = 30},
+        {"back 18 s, and a stray stamp 12 s after the last before", 18, 0, 9, strayAt(10, 21), 10},
+        {"back 18 s, and a stray stamp 7 s after the first behind", 18, 0, 9, strayAt(10, -1), 10},
+        {"a stall of 15, and a stray stamp 6 s after it", 0, 15, 9, strayAt(23, 15), 23},
+        {"back 18 s, and the first stamp behind at a far place before it", 18, 0, 9, farAt(-8), 9},
+        {"back 18 s, and the stamp after the last before at a far place", 18, 0, 9, farAt(10), 10},
+        {"back 2 h, and a stray stamp at a far place just after the step", 7200, 0, 9, farAt(10 - 7200 + 28),
+         10},
+        {"a stall of 15, and its end's stamp at a far place before it", 0, 15, 9, farAt(24), 23},
+        {"a stall of 15, and another receiver's stamp a second after it", 0, 15, 9, rmcAt("II", nearby, 10),
+         16},
+    };
+    for (const auto &[what, back, stall, stallAt, lone, loneAfter, breakSeconds] : cases) {
+        const auto second = [&](int moment) { return moment + (moment >= 20 ? breakSeconds : 0); };
+        const auto stamp = [&](int moment) {
+            const int clock = moment >= stallAt && moment < stallAt + stall ? stallAt : moment;
+            return timeField(second(clock) - (clock < 10 ? 0 : back));
+        };
+        QByteArray log;
+        for (int moment = 0; moment < 60; ++moment)
+            log += momentAt(moment, stamp(moment)) + (moment == loneAfter ? lone : QByteArray());
+        replay(log);
+        pass(1h);
+        EXPECT_TRUE(playsEachMomentAt(updates, heard, 60, second)) << what;
+    }
+}
+
+TEST_F(NmeaSource, AReplayPlaysEachMomentOfAStalledClockBehindThePace)
+{
+    // Two other receivers, whose clocks are a second apart and ahead of the stalled one, set no pace while
+    // it is followed: each of its moments plays a second after the one before.
+    QByteArray log;
+    for (int moment = 0; moment < 40; ++moment) {
+        if (moment == 10)
+            log += rmcAt("II", nearby, 10) + rmcAt("IN", nearby, 11);
+        log += momentAt(moment, timeField(moment >= 9 && moment < 24 ? 9 : moment));
+    }
+    replay(log);
+    pass(1h);
+    EXPECT_TRUE(playsEachMomentAt(updates, heard, 40, [](int moment) { return moment; }));
+}
+
 TEST_F(NmeaSource, AReplayTellsALoneStrayStampFromABreakInTheRecording)
 {
     // A minute at 1 Hz; after its tenth moment a lone sentence stamped far off at a far place, or a break.

@@ -38,7 +38,17 @@ bool isPossible(const LocationUpdate &update)
 class HostileReceiver
 {
 public:
-    enum class Clock { Sound, Stuck, Empty, Backwards };
+    enum class Clock {
+        Sound,
+        Stuck,
+        Empty,
+        Backwards,
+        /// Steps back 18 s every 40 fixes and runs on, as a receiver does that learns the offset of GPS
+        /// time to UTC.
+        SteppingBack,
+        /// Stalls for 10 to 20 fixes every 40 while the boat moves on, and then gives the right time again.
+        Stalling,
+    };
 
     /// How the sound receiver writes its fixes.
     enum class Style {
@@ -66,6 +76,8 @@ public:
     /// Of its moments written in two ways, how many may come apart after it wrote them in another way: its
     /// two ways must have given moments alike, each after the last in which the other's kind was its own.
     static constexpr int momentsToLearn = 4;
+    /// How many fixes a clock that steps back or stalls gives between the starts of two steps or stalls.
+    static constexpr int stepEvery = 40;
 
     explicit HostileReceiver(quint32 seed)
         : dice_(seed)
@@ -140,6 +152,13 @@ public:
             return offset ? timeField(second + offset) : QByteArray();
         case Clock::Backwards:
             return timeField(-second + offset);
+        case Clock::SteppingBack:
+            return timeField(second - second / stepEvery * 18 + offset);
+        case Clock::Stalling: {
+            const int stall = 10 + second / stepEvery % 11;
+            const int stalled = second - second % stepEvery;
+            return timeField((second < stalled + stall ? stalled : second) + offset);
+        }
         }
         return {};
     }
@@ -561,7 +580,7 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
     QByteArray log;
     int strays = 0;
     for (int second = 0; second < seconds; ++second) {
-        const auto clockKind = HostileReceiver::Clock(second / stretch % 4);
+        const auto clockKind = HostileReceiver::Clock(second / stretch % 6);
         const HostileReceiver::SoundFix sound =
             receiver.soundFix(second, clockKind, HostileReceiver::Style(second / 20 % 3));
         for (const Place &place : sound.places)
@@ -608,7 +627,8 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
                                 && second % 20 < HostileReceiver::momentsToLearn;
         ASSERT_TRUE(!qIsNaN(update.altitude) || isLearning) << update.latitude;
     }
-    // Nothing stalls the replay: not a stray time, nor a clock that is stuck, lost or running backwards.
+    // Nothing stalls the replay: not a stray time, nor a clock that is stuck, lost, running backwards,
+    // stepping back or stalling.
     Millis longestWait{};
     for (qsizetype i = 1; i < heard.size(); ++i)
         longestWait = std::max(longestWait, heard[i] - heard[i - 1]);
@@ -637,11 +657,11 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
 
 TEST_F(HostileLink, AReplayOfAnyClockPlaysAMomentASecondWithoutHoldingTheApp)
 {
-    // A recording of realistic size from a receiver alone, whose clock is stuck, lost or running
-    // backwards after its first moment, with now and then a lone stray time.
+    // A recording of realistic size from a receiver alone, whose clock is stuck, lost, running backwards,
+    // stepping back or stalling after its first moment, with now and then a lone stray time.
     const qsizetype size = trial::size(2 << 20, 20 << 20);
-    for (const auto clockKind :
-         {HostileReceiver::Clock::Stuck, HostileReceiver::Clock::Empty, HostileReceiver::Clock::Backwards}) {
+    using enum HostileReceiver::Clock;
+    for (const auto clockKind : {Stuck, Empty, Backwards, SteppingBack, Stalling}) {
         QByteArray log;
         int moments = 0;
         for (; log.size() < size; ++moments) {

@@ -32,6 +32,9 @@ constexpr size_t latelyKept = 4;
 /// How many of its moments in a row another way of writing must give before it is taken for the same
 /// receiver.
 constexpr int coincidencesToBeOne = 2;
+/// How many sentences may come between a VTG and the position sentence of its talker that it goes with, as
+/// where a multiplexer puts another receiver's between them.
+constexpr quint64 vtgReach = 3;
 /// The moments lately found to be simulated, for what comes late of them.
 constexpr size_t mostSimulated = 4;
 /// In metres: farther from where a receiver is bound to be than a boat goes between two of its moments.
@@ -177,11 +180,12 @@ void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
 }
 
 /// A VTG, which has neither time nor place, belongs with the position sentence of its talker just before
-/// it, or else just after it.
+/// it, or else just after it, save a few of others between them.
 void NmeaDecoder::takeVtg(const NmeaSentence &vtg, QList<Fix> &fixes)
 {
     const auto beside = std::ranges::find_if(moments_ | std::views::reverse, [&](const Moment &moment) {
-        return !moment.isOver && !moment.hasVtg && moment.lastTold + 1 == told_ && isAlongside(moment, vtg);
+        return !moment.isOver && !moment.hasVtg && told_ - moment.lastTold <= vtgReach
+               && isAlongside(moment, vtg);
     });
     if (beside == moments_.rend()) {
         earlyVtg_ = vtg;
@@ -208,7 +212,7 @@ void NmeaDecoder::takePosition(const NmeaSentence &sentence, QList<Fix> &fixes)
     if (!moment)
         moment = &open(sentence, receiver, fixes);
     add(*moment, sentence);
-    if (earlyVtg_ && earlyVtgTold_ + 1 == told_ && !moment->hasVtg && isAlongside(*moment, *earlyVtg_))
+    if (earlyVtg_ && told_ - earlyVtgTold_ <= vtgReach && !moment->hasVtg && isAlongside(*moment, *earlyVtg_))
         add(*moment, *earlyVtg_);
     earlyVtg_.reset();
     for (Moment &younger : moments_) {
@@ -277,7 +281,7 @@ void NmeaDecoder::compare(const NmeaSentence &sentence)
     }
     for (const Receiver &other : alike) {
         if (std::ranges::find(apart, other) == apart.end())
-            coincide(sentence.receiver, other);
+            coincide(sentence.receiver, other, place.time);
     }
     for (const Receiver &other : apart)
         tellApart(sentence.receiver, other);
@@ -296,7 +300,7 @@ NmeaDecoder::Kinds NmeaDecoder::Writer::kinds() const
     return momentKinds | lastMomentKinds;
 }
 
-void NmeaDecoder::coincide(const Receiver &one, const Receiver &other)
+void NmeaDecoder::coincide(const Receiver &one, const Receiver &other, QTime time)
 {
     Writer *first = writerOf(one), *second = writerOf(other);
     if (!first || !second)
@@ -317,10 +321,10 @@ void NmeaDecoder::coincide(const Receiver &one, const Receiver &other)
         if (writing(track.receiver) == older.receiver)
             track.lately.clear();
     }
-    // A moment that the younger one gave alone, and that is still held, is the older one's.
+    // The moment that the younger one has begun alone at this time is the older one's.
     const Receiver olderReceiver = older.receiver;
     for (Moment &moment : moments_) {
-        if (!moment.isOver && writing(moment.receiver) == younger.receiver)
+        if (!moment.isOver && moment.place.time == time && writing(moment.receiver) == younger.receiver)
             join(moment, trackFor(moment.place, olderReceiver, std::nullopt));
     }
 }
@@ -592,8 +596,8 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
     const bool isPiece = released && released->time.isValid() == moment.place.time.isValid()
                          && std::chrono::abs(ahead(released->time, moment.place.time)) <= roundedApart
                          && released->isSame(moment.place, track->releasedWriter, moment.placeWriter);
-    const bool isLatePiece =
-        isPiece && released->time != moment.place.time && (track->lately.back().second & moment.held()) == 0;
+    const bool isNewPart = isPiece && (track->lately.back().second & moment.held()) == 0;
+    const bool isLatePiece = isNewPart && released->time != moment.place.time;
     // One that began beside another of its track at its time, as a twin's not yet told apart, tells nothing
     // of what the receiver's moments hold.
     if (isPiece) {
@@ -605,7 +609,8 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
     }
     if (isLatePiece)
         return std::nullopt;
-    if (track) {
+    // Of twins not yet told apart, the one that began first is the track's.
+    if (track && !moment.hasElder) {
         // Its speed and course, as far as the step from its last moment shows them, foresee its next.
         const NmeaSentence::Place &last = track->released;
         if (const Millis step = last.time.isValid() && moment.place.time.isValid()
@@ -663,6 +668,7 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
         .receiver = moment.receiver,
         .receivers = receivers,
         .hasDilution = !qIsNaN(moment.accuracy),
+        .isPart = isNewPart,
     };
 }
 

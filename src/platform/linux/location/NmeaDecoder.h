@@ -52,6 +52,8 @@ public:
         QList<Receiver> receivers;
         /// Whether the accuracy is of the moment's HDOP; without one, it is the nominal accuracy.
         bool hasDilution = false;
+        /// Whether it is of sentences of the moment given just before, that came apart from it.
+        bool isPart = false;
     };
 
     NmeaDecoder();
@@ -176,7 +178,8 @@ private:
     Writer *writerOf(const Receiver &receiver);
     /// Learns from \a sentence whether its writer is the same receiver as another way of writing.
     void compare(const NmeaSentence &sentence);
-    void coincide(const Receiver &one, const Receiver &other);
+    /// Of \a one and \a other, which gave a moment alike at \a time.
+    void coincide(const Receiver &one, const Receiver &other, QTime time);
     void tellApart(const Receiver &one, const Receiver &other);
     /// The receiver that \a writer is taken for, of whichever twin.
     Receiver receiverOf(const Receiver &writer);

@@ -19,12 +19,11 @@ constexpr int fixesATurn = 64;
 /// How many fixes are read ahead of the next one to judge its time: those of a few seconds of a busy
 /// network.
 constexpr qsizetype lookAhead = 256;
-/// More places at one time than a receiver at 10 Hz gives beside a twin that is alike to it.
-constexpr qsizetype mostPlacesAtATime = 20;
-/// Likewise of their fixes at one place, each the fix of a moment.
-constexpr int mostFixesAtAPlace = 2 * 10;
-/// Of a receiver and its twin.
-constexpr int mostFixesOfOneMoment = 2;
+/// In metres, more than a boat goes between two moments of its receiver, with room for a sparse recording;
+/// and as much again for each second between their times, up to a break that is sat out, as times that leap
+/// tell nothing of the way.
+constexpr double farApart = 2000;
+constexpr double farApartASecond = 30;
 
 /// How far \a later is ahead of \a earlier on a clock of the day, within half a day either way.
 Millis ahead(QTime earlier, QTime later)
@@ -33,9 +32,27 @@ Millis ahead(QTime earlier, QTime later)
     return gap > 12h ? gap - 24h : gap;
 }
 
+QTime later(QTime time, Millis by)
+{
+    return time.addMSecs(int(by.count()));
+}
+
 bool isAtTheSamePlace(const NmeaDecoder::Fix &fix, double latitude, double longitude)
 {
     return fix.update.latitude == latitude && fix.update.longitude == longitude;
+}
+
+QGeoCoordinate placeOf(const NmeaDecoder::Fix &fix)
+{
+    return {fix.update.latitude, fix.update.longitude};
+}
+
+/// Whether \a fix lies farther from \a place than a boat goes in \a between.
+bool isFarFrom(const NmeaDecoder::Fix &fix, const QGeoCoordinate &place, Millis between)
+{
+    const double seconds =
+        std::chrono::duration<double>(std::min(std::chrono::abs(between), longestGap)).count();
+    return placeOf(fix).distanceTo(place) > farApart + farApartASecond * seconds;
 }
 
 } // namespace
@@ -120,17 +137,35 @@ bool ReplayLocation::readAhead()
     return true;
 }
 
+/// A moment of the followed receiver whose clock goes on from its last one comes at least as long after
+/// that as its clock tells, or a second where it tells more: the pace alone would play the two at once
+/// where that clock is behind it, as after the clock stalled or stepped back, or where others a little
+/// ahead of it moved it on.
+std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
+{
+    std::optional<Step> step = stepAtPace(fix);
+    if (step && followed_ && followed_->receiver == fix.receiver && fix.time.isValid()
+        && followed_->time.isValid()) {
+        if (const Millis leap = ahead(followed_->time, fix.time); leap > 0ms)
+            step->due = std::max(step->due, followed_->played + std::min(leap, usualGap));
+    }
+    return step;
+}
+
 /// The pace is that of the newest time seen: two receivers' clocks that differ by a second would
 /// otherwise have each step between them sat out. A break in the recording is not sat out for more
 /// than a minute. A time that is far from the newest, ahead or more than a minute behind, is one of a
 /// break, of a receiver whose clock is wrong, or of a recording made before, if what follows confirms
 /// it; otherwise it is a lone stray one, which would stall the replay or skip a part of it.
-std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
+std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
 {
     const Millis now = clock_.sinceLaunch();
     if (!lastPlayed_)
         return Step{.due = now, .setsPace = fix.time.isValid()};
     const bool isFollowed = followed_ && followed_->receiver == fix.receiver;
+    // Sentences of the moment just played that came apart from it are played with it.
+    if (isFollowed && fix.isPart)
+        return Step{.due = followed_->played, .isPart = true};
     // A fix that tells nothing new plays a second after the last one of its receiver, as the fixes of
     // a recording without times do. Those of another receiver are not followed, and set no pace.
     const Millis nothingNew = isFollowed ? followed_->played + usualGap : *lastPlayed_;
@@ -165,39 +200,54 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
             // Of the followed receiver, one that no moment comes to judge, as at the end of the file,
             // is no more than a step.
             if (verdict == Verdict::None)
-                return Step{.due = gap > 0ms ? std::min(newestPlayed_ + gap, nothingNew) : nothingNew};
+                return Step{.due = gap > 0ms ? std::min(newestDue_ + gap, nothingNew) : nothingNew};
             const Millis due = gap > longestGap ? *lastPlayed_ + usualGap
-                               : gap > 0ms      ? newestPlayed_ + gap
+                               : gap > 0ms      ? newestDue_ + gap
                                                 : nothingNew;
             return Step{.due = due, .setsPace = true};
         }
+        // While a receiver is followed, the others' clocks, which may run a little ahead of its own, set
+        // no pace: they would play its moments late.
+        if (gap > 0ms && !isFollowed && followed_)
+            return Step{.due = *lastPlayed_};
         if (gap > 0ms)
-            return Step{.due = newestPlayed_ + gap, .setsPace = true};
+            return Step{.due = newestDue_ + gap, .setsPace = true};
     }
-    const bool setsPace = fix.time.isValid() && !newestTime_.isValid();
+    // The followed receiver leads through a leap that its next moments confirm, as after a step back.
+    const bool setsPace = (fix.time.isValid() && !newestTime_.isValid()) || leapVerdict == Verdict::Confirmed;
     // Its clock goes on behind another's.
     if (!isFollowed || leap > 0ms)
         return Step{.due = *lastPlayed_, .setsPace = setsPace};
-    const Followed &last = *followed_;
-    if (fix.time != last.time)
-        return Step{.due = nothingNew, .setsPace = setsPace};
-    // At its last time: the same moment, a twin's position for it, or a moment of a stuck or lost clock.
-    const bool isHere = isAtTheSamePlace(fix, last.latitude, last.longitude);
-    const bool isNewPlace = !last.places.contains(std::pair(fix.update.latitude, fix.update.longitude));
-    const bool isLong = isHere && last.fixesHere >= mostFixesOfAMoment_;
-    const bool isStuckHere = !fix.time.isValid() || last.isStuck || (isNewPlace && isStuck(fix, false))
-                             || (isLong && isStuck(fix, true));
-    if (!isStuckHere || (isHere && !isLong))
-        return Step{.due = last.played, .setsPace = setsPace, .isNewMoment = false};
-    return Step{.due = nothingNew, .setsPace = setsPace, .isStuck = fix.time.isValid()};
+    // Each fix is a moment of its own: one not ahead of the followed receiver's last is of a clock that is
+    // stuck, stalled, lost or running backwards.
+    return Step{.due = nothingNew, .setsPace = setsPace};
 }
 
 /// Either of the next two moments may confirm a time, as the first may be a lone stray one itself; but
 /// one that goes on from the reference, or has no time, before any confirms it, makes it a stray, as a
-/// second stray time near the first would otherwise confirm it.
+/// second stray time near the first would otherwise confirm it. Of the followed receiver, the moments are
+/// expected where its clock would bring them, so that one just behind a time that it stepped back from
+/// goes on from the new time; and a clock that has given the reference for a while may go on from it or
+/// from where it would be had it not stalled. Their places tell too.
 ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference,
                                                   const NmeaDecoder::Receiver &receiver) const
 {
+    const bool isOfTheFollowed = followed_ && followed_->receiver == receiver;
+    const Millis advance = isOfTheFollowed ? followed_->advance : 0ms;
+    // As a receiver gives a moment a second.
+    const Millis stalled = isOfTheFollowed && reference.isValid() && reference == followed_->time
+                               ? (followed_->moments - 1) * usualGap
+                               : 0ms;
+    // Unless the fix is where the stalled clock would be, as when it gives the right time again.
+    const bool mayCatchUp =
+        stalled > 0ms && std::chrono::abs(ahead(later(reference, stalled + usualGap), fix.time)) > usualGap;
+    // Near where the followed receiver was last.
+    const auto isOnTheCourse = [&](const Fix &next) {
+        if (!isOfTheFollowed)
+            return false;
+        const Millis since = followed_->time.isValid() ? ahead(followed_->time, next.time) : 0ms;
+        return !isFarFrom(next, followed_->place, since);
+    };
     Verdict verdict = Verdict::None;
     int moments = 0;
     for (qsizetype i = 1; i < ahead_.size() && moments < 2; ++i) {
@@ -205,51 +255,31 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
         if (next.receiver != receiver
             || (next.time == fix.time && isAtTheSamePlace(next, fix.update.latitude, fix.update.longitude)))
             continue;
+        // Of a moment and the fix too far apart for a boat, the one off the receiver's course is a stray,
+        // whatever their times tell.
+        const bool isOffTheFix =
+            next.time.isValid() && isFarFrom(next, placeOf(fix), ahead(fix.time, next.time));
+        if (isOffTheFix && !isOnTheCourse(next))
+            continue;
         ++moments;
         // A time among moments without one is as lone as a time can be.
-        if (!next.time.isValid())
+        if (!next.time.isValid() || isOffTheFix)
             return Verdict::Contradicted;
-        const Millis fromFix = std::chrono::abs(ahead(fix.time, next.time));
-        const Millis fromReference =
-            reference.isValid() ? std::chrono::abs(ahead(reference, next.time)) : Millis::max();
+        const auto from = [&](QTime time, Millis step) {
+            return std::chrono::abs(ahead(later(time, moments * step), next.time));
+        };
+        const Millis fromFix = from(fix.time, advance);
+        Millis fromReference = reference.isValid() ? from(reference, advance) : Millis::max();
+        if (mayCatchUp)
+            fromReference = std::min(fromReference, from(later(reference, stalled), usualGap));
         if (fromFix < fromReference && fromFix <= longestGap)
             return Verdict::Confirmed;
-        if (fromReference < fromFix && fromReference <= longestGap)
+        // One far from both tells nothing, as it may be a lone stray one.
+        if (fromReference < fromFix && fromReference <= usualGap)
             return Verdict::Contradicted;
         verdict = Verdict::Unclear;
     }
     return verdict;
-}
-
-/// A clock is stuck that gives one time at more places, or in more fixes at one place, than a receiver
-/// gives in a second. A lone stray time among them changes nothing.
-bool ReplayLocation::isStuck(const Fix &fix, bool atThisPlace) const
-{
-    const auto isOfTheFollowed = [this](const Fix &next) { return next.receiver == followed_->receiver; };
-    QList<std::pair<double, double>> places = followed_->places;
-    int fixes = followed_->fixesHere;
-    for (auto next = ahead_.begin(); next != ahead_.end(); ++next) {
-        if (!isOfTheFollowed(*next))
-            continue;
-        if (next->time != fix.time) {
-            const auto after = std::find_if(next + 1, ahead_.end(), isOfTheFollowed);
-            if (after == ahead_.end() || after->time != fix.time)
-                return false;
-            continue;
-        }
-        if (atThisPlace) {
-            if (!isAtTheSamePlace(*next, fix.update.latitude, fix.update.longitude))
-                return false;
-            if (++fixes > mostFixesAtAPlace)
-                return true;
-        } else if (const std::pair place(next->update.latitude, next->update.longitude);
-                   !places.contains(place)) {
-            places.append(place);
-            if (places.size() > mostPlacesAtATime)
-                return true;
-        }
-    }
-    return false;
 }
 
 void ReplayLocation::playNext(const Step &step, Millis now)
@@ -258,30 +288,26 @@ void ReplayLocation::playNext(const Step &step, Millis now)
     lastPlayed_ = now;
     if (step.setsPace) {
         newestTime_ = fix.time;
-        newestPlayed_ = now;
+        newestDue_ = step.due;
     }
     if (!choice_.takes(fix, now))
         return;
     newest_ = fix.update;
+    if (step.isPart)
+        return;
     const bool isSameReceiver = followed_ && followed_->receiver == fix.receiver;
-    const bool isSameTime = isSameReceiver && followed_->time == fix.time;
-    const bool isHere = isSameTime && isAtTheSamePlace(fix, followed_->latitude, followed_->longitude);
-    if (isHere && !step.isNewMoment) {
-        ++followed_->fixesHere;
-    } else {
-        if (isSameReceiver && !isHere)
-            mostFixesOfAMoment_ = std::clamp(followed_->fixesHere, mostFixesOfAMoment_, mostFixesOfOneMoment);
-        if (!isSameTime)
-            followed_ = Followed{.receiver = fix.receiver, .time = fix.time};
-        followed_->fixesHere = 1;
-    }
-    followed_->latitude = fix.update.latitude;
-    followed_->longitude = fix.update.longitude;
-    followed_->played = now;
-    followed_->isStuck = followed_->isStuck || step.isStuck;
-    if (const std::pair place(fix.update.latitude, fix.update.longitude);
-        followed_->places.size() <= mostPlacesAtATime && !followed_->places.contains(place))
-        followed_->places.append(place);
+    const Millis went = isSameReceiver && followed_->time.isValid() && fix.time.isValid()
+                            ? ahead(followed_->time, fix.time)
+                            : 0ms;
+    // A leap does not change how fast its clock goes.
+    const Millis advance = std::chrono::abs(went) <= usualGap ? went : followed_->advance;
+    const int moments = isSameReceiver && followed_->time == fix.time ? followed_->moments + 1 : 1;
+    followed_ = Followed{.receiver = fix.receiver,
+                         .time = fix.time,
+                         .place = placeOf(fix),
+                         .moments = moments,
+                         .played = now,
+                         .advance = advance};
 }
 
 void ReplayLocation::deliverNewest(Millis now)

@@ -3,16 +3,19 @@
 #include "platform/linux/location/ReceiverChoice.h"
 
 #include <QFile>
+#include <QGeoCoordinate>
 
 namespace pelorin {
 
 /// The location from a recorded NMEA file, at the pace of the newest of its time stamps.
 ///
-/// A fix whose stamp tells nothing new, as of a clock that is stuck, lost or running backwards, plays
-/// a second after the previous moment of its receiver. A stamp far from the pace moves it only where
-/// what follows confirms it; a lone stray one is passed over. The replay stands still while there is
-/// no reader, and falls silent at the end of the file. It follows one receiver, chosen afresh each
-/// time that it starts again, and reads a bounded share of the file a turn.
+/// Each fix is a moment of its receiver. One whose stamp tells nothing new, as of a clock that is stuck,
+/// stalled, lost or running backwards, plays a second after the previous moment of its receiver; one that
+/// goes on from there plays no sooner after it than its stamp says, up to a second. A stamp that leaps moves
+/// the pace only where what follows confirms it, as after a clock stepped back or gave the right time again
+/// after a stall; a lone stray one is passed over, and so is one whose place is off the receiver's course.
+/// The replay stands still while there is no reader, and falls silent at the end of the file. It follows one
+/// receiver, chosen afresh each time that it starts again, and reads a bounded share of the file a turn.
 class ReplayLocation final : public LocationService
 {
 public:
@@ -32,24 +35,21 @@ private:
     struct Step {
         Millis due;
         bool setsPace = false;
-        /// False for another fix of the moment just played.
-        bool isNewMoment = true;
-        /// Its receiver's clock has been found stuck at its time.
-        bool isStuck = false;
+        /// Of the moment just played.
+        bool isPart = false;
     };
 
-    /// The followed receiver's last fix, and what its clock has told at that fix's time.
+    /// The followed receiver's last fix.
     struct Followed {
         NmeaDecoder::Receiver receiver;
         QTime time;
-        double latitude = qQNaN();
-        double longitude = qQNaN();
+        QGeoCoordinate place;
+        /// How many moments in a row it gave at this time.
+        int moments = 1;
         Millis played{};
-        /// Its fixes in a row at this place and time.
-        int fixesHere = 0;
-        /// The places that it gave at this time, up to one more than a time may hold.
-        QList<std::pair<double, double>> places;
-        bool isStuck = false;
+        /// How far its clock went on from the moment before, where that was no leap: where its next
+        /// moments are expected.
+        Millis advance{};
     };
 
     void demandChanged() override;
@@ -60,13 +60,12 @@ private:
     bool readAhead();
     /// Of the next fix; none for a lone stray one, which is passed over.
     std::optional<Step> stepOf(const Fix &fix);
+    /// The same, by the pace of the newest time alone.
+    std::optional<Step> stepAtPace(const Fix &fix);
     /// What the next moments of \a receiver tell of the time of \a fix, far from \a reference: whether
-    /// they are near that time or go on from the reference; none where no moment comes in reach.
+    /// they go on from that time or from the reference; none where no moment comes in reach.
     enum class Verdict { Confirmed, Contradicted, Unclear, None };
     Verdict verdictOn(const Fix &fix, QTime reference, const NmeaDecoder::Receiver &receiver) const;
-    /// Whether the followed receiver, giving \a fix at its last time at another place, or \a atThisPlace
-    /// beyond a moment's share of fixes, has a stuck clock rather than a twin alike to it or a busy moment.
-    bool isStuck(const Fix &fix, bool atThisPlace) const;
     void playNext(const Step &step, Millis now);
     void deliverNewest(Millis now);
 
@@ -80,12 +79,10 @@ private:
     /// What is left of this turn's share of the file.
     qint64 bytesLeft_ = 0;
     std::optional<Followed> followed_;
-    /// The most fixes that the followed receiver gave for one moment, of a moment that ended at a
-    /// new time or place; a moment of a stuck or lost clock at one place holds no more.
-    int mostFixesOfAMoment_ = 1;
     QTime newestTime_;
-    /// When the fix of the newest time was played.
-    Millis newestPlayed_{};
+    /// When the fix of the newest time was due: one held back behind moments played a second apart, as of
+    /// a stalled clock, still tells when its time was.
+    Millis newestDue_{};
     std::optional<Millis> lastPlayed_;
     /// Of the step being played, delivered when it ends.
     std::optional<LocationUpdate> newest_;
