@@ -188,6 +188,18 @@ void NmeaDecoder::takeVtg(const NmeaSentence &vtg, QList<Fix> &fixes)
                && isAlongside(moment, vtg);
     });
     if (beside == moments_.rend()) {
+        // Late for a moment given already, it tells what its receiver's moments hold, and its speed is
+        // fresh for the next.
+        const auto given = std::ranges::find_if(tracks_, [&](const Track &track) {
+            return told_ - track.lastTold <= vtgReach && track.receiver.source == vtg.receiver.source
+                   && (track.receiver.talker == vtg.receiver.talker
+                       || track.releasedWriter.talker == vtg.receiver.talker)
+                   && !track.lately.empty() && (track.lately.back().second & bit(Kind::Vtg)) == 0;
+        });
+        if (given != tracks_.end()) {
+            given->lately.back().second |= bit(Kind::Vtg);
+            given->speed = {vtg.speed, given->moments, given->released.time};
+        }
         earlyVtg_ = vtg;
         earlyVtgTold_ = told_;
         return;
@@ -472,6 +484,7 @@ NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, cons
 void NmeaDecoder::tellTwinsApart(Moment &elder, Moment &younger)
 {
     elder.isTwin = younger.isTwin = true;
+    elder.hasElder = younger.hasElder = false;
     const Receiver stays = elder.receiver;
     const Track *track = trackOf(stays);
     // Without a moment before them, the one heard first stays.
@@ -488,8 +501,10 @@ void NmeaDecoder::tellTwinsApart(Moment &elder, Moment &younger)
     const quint64 serial = std::min(elder.serial, younger.serial);
     join(moving, trackFor(moving.place, writing(stays), stays));
     staying.serial = serial;
-    if (Track *kept = trackOf(stays))
+    if (Track *kept = trackOf(stays)) {
         kept->moments = serial;
+        kept->latest = staying.place;
+    }
 }
 
 std::pair<double, double> NmeaDecoder::foreseen(const Track &track, QTime time,

@@ -116,14 +116,14 @@ private:
         QTime momentTime;
         Kinds momentKinds = 0;
         Kinds lastMomentKinds = 0;
-
-        /// What it has written lately.
-        Kinds kinds() const;
         /// The older way of writing that it is taken to be the same receiver as.
         std::optional<Receiver> sameAs;
         /// The way of writing that it has lately given the moments of, and how many in a row.
         std::optional<Receiver> coinciding;
         int coincidences = 0;
+
+        /// What it has written lately.
+        Kinds kinds() const;
     };
 
     /// A position sentence lately heard.

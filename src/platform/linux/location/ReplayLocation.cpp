@@ -284,7 +284,7 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
 
 void ReplayLocation::playNext(const Step &step, Millis now)
 {
-    const Fix fix = ahead_.takeFirst();
+    Fix fix = ahead_.takeFirst();
     lastPlayed_ = now;
     if (step.setsPace) {
         newestTime_ = fix.time;
