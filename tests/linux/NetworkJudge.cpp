@@ -25,11 +25,17 @@ bool isAt(const Track &track, const Moment &moment, const LocationUpdate &update
            && std::abs(update.longitude - moment.longitude) * 60 <= rounding;
 }
 
-std::optional<qsizetype> momentAt(const Track &track, const LocationUpdate &update)
+/// Of the moments at the place of \a update, the one nearest to the one after \a last: a boat that crosses
+/// its own track is at one place at two moments.
+std::optional<qsizetype> momentAt(const Track &track, const LocationUpdate &update, qsizetype last = -1)
 {
-    const auto found = std::ranges::find_if(
-        track.moments, [&](const Moment &moment) { return isAt(track, moment, update); });
-    return found == track.moments.end() ? std::nullopt : std::optional(found - track.moments.begin());
+    std::optional<qsizetype> nearest;
+    for (qsizetype index = 0; index < track.moments.size(); ++index) {
+        if (isAt(track, track.moments[index], update)
+            && (!nearest || std::abs(index - (last + 1)) < std::abs(*nearest - (last + 1))))
+            nearest = index;
+    }
+    return nearest;
 }
 
 QString placeOf(const LocationUpdate &update)
@@ -98,7 +104,7 @@ private:
     void judgeOne(qsizetype i, const Delivery &delivery)
     {
         const LocationUpdate &update = delivery.update;
-        const std::optional<qsizetype> index = momentAt(followed_, update);
+        const std::optional<qsizetype> index = momentAt(followed_, update, last_ ? last_->index : -1);
         if (!index) {
             fault(Fault::OffTrack,
                   QString("update %1 at %2 is %3").arg(i).arg(placeOf(update), ownerOf(recording_, update)));
@@ -114,10 +120,10 @@ private:
             return;
         }
         delivered_.insert(*index);
-        // Two ways of writing are one receiver once they have given two moments alike: the first two may
-        // lack what the other way tells.
-        judgeValues(of, update, moment, i < 2);
-        judgeTime(of, delivery, moment);
+        // Two ways of writing are one receiver once they have given two moments alike, after any in which
+        // both wrote one kind: the first three may lack what the other way tells, or come in two parts.
+        judgeValues(of, update, moment, i < 3);
+        judgeTime(of, delivery, moment, i < 3);
         last_ = previous_;
         if (!first_)
             first_ = last_;
@@ -173,9 +179,10 @@ private:
                                      .arg(own, 0, 'f', 1));
     }
 
-    void judgeTime(const QString &of, const Delivery &delivery, const Moment &moment)
+    /// Where \a isLearning, the moment may have come as two, the later part's wait counting from its own.
+    void judgeTime(const QString &of, const Delivery &delivery, const Moment &moment, bool isLearning)
     {
-        if (source_ == Source::Link) {
+        if (source_ == Source::Link && !isLearning) {
             const Millis wait = delivery.heard - moment.written;
             if (wait < 0ms || wait > longestWait)
                 fault(Fault::Late, QString("%1: %2 ms after its first sentence").arg(of).arg(wait.count()));

@@ -183,10 +183,19 @@ void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
 /// it, or else just after it, save a few of others between them.
 void NmeaDecoder::takeVtg(const NmeaSentence &vtg, QList<Fix> &fixes)
 {
-    const auto beside = std::ranges::find_if(moments_ | std::views::reverse, [&](const Moment &moment) {
-        return !moment.isOver && !moment.hasVtg && told_ - moment.lastTold <= vtgReach
-               && isAlongside(moment, vtg);
-    });
+    // Of the moments of its talker beside it, that of the receiver heard the longest: one that errs or comes
+    // once writes many talkers.
+    const auto standing = [this](const Moment &moment) {
+        const Track *track = trackOf(moment.receiver);
+        return track ? track->moments : 0;
+    };
+    auto beside = moments_.rend();
+    for (auto moment = moments_.rbegin(); moment != moments_.rend(); ++moment) {
+        if (!moment->isOver && !moment->hasVtg && told_ - moment->lastTold <= vtgReach
+            && isAlongside(*moment, vtg)
+            && (beside == moments_.rend() || standing(*moment) > standing(*beside)))
+            beside = moment;
+    }
     if (beside == moments_.rend()) {
         // Late for a moment given already, it tells what its receiver's moments hold, and its speed is
         // fresh for the next.
@@ -463,11 +472,15 @@ NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, cons
     }
     if (nearest)
         return *nearest;
-    const auto isOlder = [](const Track *a, const Track *b) { return a->lastTold < b->lastTold; };
+    // Of a receiver's make heard at many places, as one that errs, those heard once are forgotten first: a
+    // receiver followed from moment to moment keeps its track.
+    const auto isLessWorth = [](const Track *a, const Track *b) {
+        return std::pair(a->moments > 1, a->lastTold) < std::pair(b->moments > 1, b->lastTold);
+    };
     if (twins.size() >= mostTwins) {
-        Track &oldest = **std::ranges::min_element(twins, isOlder);
-        oldest = {.receiver = oldest.receiver};
-        return oldest;
+        Track &least = **std::ranges::min_element(twins, isLessWorth);
+        least = {.receiver = least.receiver};
+        return least;
     }
     Receiver twin = receiver;
     while (std::ranges::any_of(twins, [&](const Track *track) { return track->receiver == twin; }))

@@ -1,6 +1,9 @@
 #include "platform/linux/location/ReceiverChoice.h"
 
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
 
 namespace pelorin {
 namespace {
@@ -11,6 +14,16 @@ constexpr size_t mostHeard = 16;
 constexpr unsigned speedTold = 1;
 constexpr unsigned altitudeTold = 2;
 constexpr unsigned dilutionTold = 4;
+
+/// In metres: farther than two receivers on one boat lie apart, with all that their errors add.
+constexpr double onBoard = 1000;
+
+bool isNear(const LocationUpdate &update, double latitude, double longitude)
+{
+    const double north = (update.latitude - latitude) * 60 * 1852;
+    const double east = (update.longitude - longitude) * 60 * 1852 * std::cos(qDegreesToRadians(latitude));
+    return std::hypot(north, east) <= onBoard;
+}
 
 QList<NmeaDecoder::Receiver> receiversOf(const NmeaDecoder::Fix &fix)
 {
@@ -93,7 +106,10 @@ bool ReceiverChoice::tellsMore(const NmeaDecoder::Fix &fix, Millis now)
     heard->told[0] = toldBy(fix);
     heard->fixes = std::min(heard->fixes + 1, fixesToTellMore);
     heard->heard = now;
-    if (!followed_ || heard->fixes < fixesToTellMore || isFollowed(fix))
+    // Another receiver on board lies beside the followed one; one far from it is another boat's, or errs.
+    const bool isOnBoard = followed_ && isNear(fix.update, followed_->latitude, followed_->longitude);
+    heard->fixesOnBoard = isOnBoard ? std::min(heard->fixesOnBoard + 1, fixesToTellMore) : 0;
+    if (!followed_ || heard->fixesOnBoard < fixesToTellMore || isFollowed(fix))
         return false;
     const auto followed = std::ranges::find_if(
         heard_, [&](const Heard &other) { return followed_->receivers.contains(other.receiver); });

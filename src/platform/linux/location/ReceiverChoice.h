@@ -8,9 +8,10 @@ namespace pelorin {
 /// positions taken by turns from both would make a course of noise.
 ///
 /// The first receiver that gives a fix is followed, and another once the followed one has been silent
-/// for a while, or once the other's fixes have told, time after time, all that the followed one's tell and
-/// more, as a receiver that gives the altitude beside one that gives the speed alone. A fix that shows the
-/// receiver in one of the ways that the last fix taken showed it is of the receiver followed.
+/// for a while, or once the other's fixes beside it on board have told, time after time, all that the
+/// followed one's tell and more, as a receiver that gives the altitude beside one that gives the speed alone.
+/// A fix that shows the receiver in one of the ways that the last fix taken showed it is of the receiver
+/// followed.
 ///
 /// A receiver gives one position for one moment: another at its time, within a moment, is not taken,
 /// and nor, on a live stream, is its position for that time again a little later, as a repeater gives it. A
@@ -76,6 +77,8 @@ private:
         /// Of its last fixes, the newest first.
         Told told[fixesToTellMore] = {};
         int fixes = 0;
+        /// Of its last fixes in a row, those near the followed receiver.
+        int fixesOnBoard = 0;
 
         /// What each of its last fixes told.
         Told always() const;
