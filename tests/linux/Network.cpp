@@ -2,6 +2,7 @@
 
 #include "format/Geodesy.h"
 #include "linux/Sentences.h"
+#include "support/Dice.h"
 
 #include <algorithm>
 #include <random>
@@ -17,25 +18,6 @@ constexpr double msPerByte = 10 * 1000.0 / 4800;
 constexpr LatLon home{57.5, 11.5};
 /// Degrees a second.
 constexpr double rateOfTurn = 3;
-
-class Dice
-{
-public:
-    explicit Dice(quint32 seed)
-        : engine_(seed)
-    {}
-
-    /// In [low, high].
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
-    double real(double low, double high)
-    {
-        return std::uniform_real_distribution<double>(low, high)(engine_);
-    }
-    bool chance(double probability) { return std::bernoulli_distribution(probability)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
 
 double tenths(double value)
 {
