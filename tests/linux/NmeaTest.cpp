@@ -371,6 +371,34 @@ TEST(NmeaDecoder, TakesTheEdgesOfTheGlobe)
     }
 }
 
+TEST(NmeaDecoder, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMomentsWhole)
+{
+    // Its first moment an RMC alone, then RMC and GGA, each as many metres up as its second; a lone RMC of
+    // its make with a time far off lay where it passes twenty seconds later.
+    const auto placeAt = [](int second) { return placeFields(37.5 + second * 1e-5, 23.25, 4); };
+    const auto rmcOf = [](const QByteArray &time, const QByteArray &place) {
+        return sentence("GNRMC," + time + ",A," + place + ",6.0,0.0,050324,,,A");
+    };
+    for (const QByteArray &time : {QByteArray(), QByteArray("120000")}) {
+        QByteArray stream = rmcOf(time, placeAt(0)) + rmcOf("013000", placeAt(20));
+        for (int second = 1; second < 40; ++second)
+            stream += rmcOf(time, placeAt(second))
+                      + sentence("GNGGA," + time + ',' + placeAt(second) + ",1,08,8.0,"
+                                 + QByteArray::number(second) + ",M,35.0,M,,");
+        QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
+        // The GGA of the second moment is a part of it, which came after it was given.
+        fixes.removeIf([](const NmeaDecoder::Fix &fix) { return fix.time == QTime(1, 30) || fix.isPart; });
+        ASSERT_EQ(fixes.size(), 40) << time.constData();
+        for (qsizetype second = 0; second < fixes.size(); ++second) {
+            EXPECT_EQ(fixes[second].receiver.twin, 0) << time.constData() << ' ' << second;
+            EXPECT_NEAR(fixes[second].update.latitude, 37.5 + second * 1e-5, 2e-6) << time.constData();
+            if (second > 1) {
+                EXPECT_EQ(fixes[second].update.altitude, second) << time.constData();
+            }
+        }
+    }
+}
+
 TEST(ReceiverChoice, FollowsAReceiverWhoseTimeIsEmptyUnreadableOrStuck)
 {
     const QByteArray times[] = {"", "996000", "12000x", "1e5", "120000"};

@@ -241,7 +241,12 @@ void NmeaDecoder::takePosition(const NmeaSentence &sentence, QList<Fix> &fixes)
             && younger.place.time.isValid() && younger.place.time == moment->place.time)
             tellTwinsApart(*moment, younger);
     }
-    if (!isComplete(*moment))
+    // A part of the moment just given that came apart from it holds nothing more: were it held, the
+    // receiver's next moment would be ended early by what the one given lacked, and so on, each a moment
+    // behind its parts.
+    const bool isPart = moment->held() == bit(sentence.kind) && pieceOf(*moment) != Piece::None
+                        && pieceOf(*moment) != Piece::Again;
+    if (!isPart && !isComplete(*moment))
         return release(true, fixes);
     // An elder moment of its track at its time that nothing more came for was over, as of a clock that is
     // stuck, though it lacked what its like moments held.
@@ -284,9 +289,11 @@ void NmeaDecoder::compare(const NmeaSentence &sentence)
     writer.momentKinds |= bit(sentence.kind);
     const NmeaSentence::Place &place = *sentence.place;
     // Without a time that moves on from moment to moment, only the sentence just before can be of the same
-    // moment, and a place apart from it tells nothing.
-    const bool hasTime =
-        place.time.isValid() && std::exchange(writer.times[int(sentence.kind)], place.time) != place.time;
+    // moment, and a place apart from it tells nothing. A stuck clock that gives a lone stray time goes back
+    // to its own.
+    std::array<QTime, 2> &times = writer.times[int(sentence.kind)];
+    const bool hasTime = place.time.isValid() && std::ranges::find(times, place.time) == times.end();
+    times = {place.time, times[0]};
     std::vector<Receiver> alike, apart;
     for (const Said &said : said_) {
         if (told_ - said.told > (hasTime ? sameMomentReach : 1) || said.writer == sentence.receiver
@@ -456,18 +463,27 @@ void NmeaDecoder::join(Moment &moment, Track &track)
 NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, const Receiver &receiver,
                                           const std::optional<Receiver> &other)
 {
+    // A track last heard at a time far from this one, or with a time where this has none or the other way
+    // round, is where its receiver was long ago, as one that a lone stray time opened: as near as it may
+    // be, it goes after those heard lately.
+    const auto isStale = [&](const Track &track) {
+        const QTime last = track.latest.time;
+        return last.isValid() != place.time.isValid()
+               || (last.isValid() && std::chrono::abs(ahead(last, place.time)) > longestForesight);
+    };
     Track *nearest = nullptr;
-    double nearestMetres = farAway;
+    std::pair<bool, double> nearestRank{true, farAway};
     std::vector<Track *> twins;
     for (Track &track : tracks_) {
         if (writing(track.receiver) != receiver)
             continue;
         twins.push_back(&track);
         const auto [latitude, longitude] = foreseen(track, place.time, track.latest);
-        if (const double metres = metresBetween(latitude, longitude, place.latitude, place.longitude);
-            track.receiver != other && metres < nearestMetres) {
+        const double metres = metresBetween(latitude, longitude, place.latitude, place.longitude);
+        if (const std::pair rank{isStale(track), metres};
+            track.receiver != other && metres < farAway && (!nearest || rank < nearestRank)) {
             nearest = &track;
-            nearestMetres = metres;
+            nearestRank = rank;
         }
     }
     if (nearest)
@@ -612,6 +628,21 @@ void NmeaDecoder::release(bool isInOrder, QList<Fix> &fixes)
     moments_ = std::move(going);
 }
 
+NmeaDecoder::Piece NmeaDecoder::pieceOf(const Moment &moment)
+{
+    const Track *track = trackOf(moment.receiver);
+    if (!track || track->lately.empty())
+        return Piece::None;
+    const NmeaSentence::Place &released = track->released;
+    if (released.time.isValid() != moment.place.time.isValid()
+        || std::chrono::abs(ahead(released.time, moment.place.time)) > roundedApart
+        || !released.isSame(moment.place, track->releasedWriter, moment.placeWriter))
+        return Piece::None;
+    if ((track->lately.back().second & moment.held()) != 0)
+        return Piece::Again;
+    return released.time == moment.place.time ? Piece::NewPart : Piece::LatePart;
+}
+
 /// Completes the moment with what its receiver told in the moment just before, and keeps what it tells
 /// itself for the next.
 std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
@@ -620,12 +651,10 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
     // A moment heard in pieces, as on a link that gives each sentence apart, held what they all held. A
     // piece stamped a second off, as by a receiver that rounds its times anew in each kind of sentence, is
     // no moment of its own where it tells nothing that the moment given did not.
-    const NmeaSentence::Place *released = track && !track->lately.empty() ? &track->released : nullptr;
-    const bool isPiece = released && released->time.isValid() == moment.place.time.isValid()
-                         && std::chrono::abs(ahead(released->time, moment.place.time)) <= roundedApart
-                         && released->isSame(moment.place, track->releasedWriter, moment.placeWriter);
-    const bool isNewPart = isPiece && (track->lately.back().second & moment.held()) == 0;
-    const bool isLatePiece = isNewPart && released->time != moment.place.time;
+    const Piece piece = pieceOf(moment);
+    const bool isPiece = piece != Piece::None;
+    const bool isNewPart = piece == Piece::NewPart || piece == Piece::LatePart;
+    const bool isLatePiece = piece == Piece::LatePart;
     // One that began beside another of its track at its time, as a twin's not yet told apart, tells nothing
     // of what the receiver's moments hold.
     if (isPiece) {

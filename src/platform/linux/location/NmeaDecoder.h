@@ -3,6 +3,7 @@
 #include "platform/LocationService.h"
 #include "platform/linux/location/NmeaSentence.h"
 
+#include <array>
 #include <vector>
 
 namespace pelorin {
@@ -110,8 +111,8 @@ private:
         quint64 firstTold = 0;
         quint64 lastTold = 0;
         quint64 sentences = 0;
-        /// Of its last sentence of each kind of position.
-        QTime times[3];
+        /// Of its last two sentences of each kind of position, the newest first.
+        std::array<QTime, 2> times[3];
         /// What it wrote of its newest moment and of the one before.
         QTime momentTime;
         Kinds momentKinds = 0;
@@ -200,6 +201,11 @@ private:
     Track *trackOf(const Receiver &receiver);
     void add(Moment &moment, const NmeaSentence &sentence);
     static bool isComplete(const Moment &moment);
+    /// Whether \a moment is at the place of its track's moment given last, with a time the same or rounded
+    /// apart: one that the receiver gave again, or a part of that which came apart from it, at its time or
+    /// a second off.
+    enum class Piece { None, Again, NewPart, LatePart };
+    Piece pieceOf(const Moment &moment);
     /// Ends the moments that \a isOver picks, asked once of each that is not over yet, oldest first, and
     /// gives the fixes that may be given.
     void close(const std::function<bool(const Moment &)> &isOver, QList<Fix> &fixes);
