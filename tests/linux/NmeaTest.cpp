@@ -399,6 +399,44 @@ TEST(NmeaDecoder, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMoments
     }
 }
 
+TEST(NmeaDecoder, KnowsAReceiversWaysOfWritingAgainAmongManyOthers)
+{
+    // Sentences of three hundred sources, each heard now and then at a place of its own, among the moments of
+    // a receiver that writes GNRMC with four decimals and GPGGA with five, for forty seconds its GGA as GNGGA
+    // with four, and then again as before; each moment as many metres up as its second.
+    constexpr int seconds = 160, otherWayFrom = 100, otherWayTo = 140;
+    QByteArray stream;
+    quint32 dice = 1;
+    for (int second = 0; second < seconds; ++second) {
+        QList<QByteArray> others;
+        for (int line = 0; line < 20; ++line) {
+            dice = dice * 1664525 + 1013904223;
+            const int source = int(dice >> 16) % 300;
+            others += "\\s:way" + QByteArray::number(source) + "*00\\"
+                      + rmcAt("GP", placeFields(10 + source / 10.0, 100, 2), second);
+        }
+        const double latitude = 37.5 + second * 1e-4;
+        const bool isOtherWay = second >= otherWayFrom && second < otherWayTo;
+        stream += rmcAt("GN", placeFields(latitude, 23.25, 4), second) + others.takeFirst()
+                  + ggaAt(isOtherWay ? "GN" : "GP", placeFields(latitude, 23.25, isOtherWay ? 4 : 5), second)
+                  + others.join();
+    }
+    QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
+    fixes.removeIf([](const NmeaDecoder::Fix &fix) { return fix.update.longitude > 50 || fix.isPart; });
+    ASSERT_GE(fixes.size(), seconds);
+    // Until its two ways have given two moments alike, each after the last in which the other's kind was its
+    // own, it is two receivers to the decoder.
+    const auto isLearning = [](int second) {
+        return second < 4 || (second >= otherWayTo && second < otherWayTo + 4);
+    };
+    for (const NmeaDecoder::Fix &fix : std::as_const(fixes)) {
+        const int second = (QTime(23, 59, 50).secsTo(fix.time) + 86400) % 86400;
+        if (!isLearning(second)) {
+            EXPECT_EQ(fix.update.altitude, second) << second;
+        }
+    }
+}
+
 TEST(ReceiverChoice, FollowsAReceiverWhoseTimeIsEmptyUnreadableOrStuck)
 {
     const QByteArray times[] = {"", "996000", "12000x", "1e5", "120000"};

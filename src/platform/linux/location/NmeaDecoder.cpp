@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ranges>
 
 namespace pelorin {
@@ -41,6 +42,9 @@ constexpr size_t mostSimulated = 4;
 constexpr double farAway = 1000;
 /// Beyond this, where a receiver was tells nothing of where it is.
 constexpr Millis longestForesight = 10s;
+/// In sentences heard: how soon a sentence or a moment counts half as much in how often its receiver or way
+/// of writing is heard lately.
+constexpr double oftenHalfLife = 1024;
 /// Times of two kinds of sentence of one moment that a receiver rounds apart.
 constexpr Millis roundedApart = 1s;
 constexpr double metresPerDegree = 60 * 1852.0;
@@ -74,6 +78,31 @@ NmeaReceiver writing(NmeaReceiver receiver)
 {
     receiver.twin = 0;
     return receiver;
+}
+
+/// How often something heard \a often times as of \a lastTold is heard as of \a told: each time counts half
+/// as much for every `oftenHalfLife` sentences since.
+double oftenAt(double often, quint64 lastTold, quint64 told)
+{
+    return often * std::exp2(-double(told - lastTold) / oftenHalfLife);
+}
+
+/// Makes room in \a values, which hold at most \a most, for a newcomer. Of those heard once, the one heard
+/// the longest ago is forgotten; or where fewer than half were, the one heard least often lately of
+/// those heard again. A flood of what comes once or now and then does not crowd out what is heard steadily,
+/// and a newcomer has room to be heard again among many heard now and then.
+template <typename T, typename IsHeardOnce>
+void makeRoom(std::vector<T> &values, size_t most, quint64 told, IsHeardOnce isHeardOnce)
+{
+    if (values.size() < most)
+        return;
+    const bool isOfTheOnce = std::ranges::count_if(values, isHeardOnce) * 2 >= qsizetype(most);
+    const auto worth = [&](const T &value) {
+        const bool isOnce = isHeardOnce(value);
+        return std::tuple(isOnce != isOfTheOnce, isOnce ? 0 : oftenAt(value.often, value.lastTold, told),
+                          value.lastTold);
+    };
+    values.erase(std::ranges::min_element(values, [&](const T &a, const T &b) { return worth(a) < worth(b); }));
 }
 
 template <typename T, typename Less>
@@ -272,15 +301,13 @@ NmeaDecoder::Writer *NmeaDecoder::writerOf(const Receiver &receiver)
 void NmeaDecoder::compare(const NmeaSentence &sentence)
 {
     if (!writerOf(sentence.receiver)) {
-        // Of a stream full of ways of writing that come once, those are forgotten first.
-        dropOldestBeyond(writers_, mostWriters, [](const Writer &a, const Writer &b) {
-            return std::pair(a.sentences > 1, a.lastTold) < std::pair(b.sentences > 1, b.lastTold);
-        });
+        makeRoom(writers_, mostWriters, told_, [](const Writer &writer) { return writer.sentences == 1; });
         writers_.push_back({.receiver = sentence.receiver, .firstTold = told_});
     }
     Writer &writer = *writerOf(sentence.receiver);
-    writer.lastTold = told_;
     ++writer.sentences;
+    writer.often = oftenAt(writer.often, writer.lastTold, told_) + 1;
+    writer.lastTold = told_;
     // Each moment holds one sentence of a kind: one that comes again, or another time, begins the next.
     if (sentence.place->time != writer.momentTime || (writer.momentKinds & bit(sentence.kind)) != 0) {
         writer.lastMomentKinds = std::exchange(writer.momentKinds, 0);
@@ -443,6 +470,7 @@ NmeaDecoder::Moment &NmeaDecoder::open(const NmeaSentence &sentence, const Recei
 void NmeaDecoder::join(Moment &moment, Track &track)
 {
     ++track.moments;
+    track.often = oftenAt(track.often, track.lastTold, told_) + 1;
     track.lastTold = told_;
     track.latest = moment.place;
     moment.receiver = track.receiver;
@@ -501,9 +529,7 @@ NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, cons
     Receiver twin = receiver;
     while (std::ranges::any_of(twins, [&](const Track *track) { return track->receiver == twin; }))
         ++twin.twin;
-    dropOldestBeyond(tracks_, mostTracks, [](const Track &a, const Track &b) {
-        return std::pair(a.moments > 1, a.lastTold) < std::pair(b.moments > 1, b.lastTold);
-    });
+    makeRoom(tracks_, mostTracks, told_, [](const Track &track) { return track.moments == 1; });
     tracks_.push_back({.receiver = twin});
     return tracks_.back();
 }
