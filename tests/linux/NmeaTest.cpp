@@ -374,65 +374,75 @@ TEST(NmeaDecoder, TakesTheEdgesOfTheGlobe)
 TEST(NmeaDecoder, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMomentsWhole)
 {
     // Its first moment an RMC alone, then RMC and GGA, each as many metres up as its second; a lone RMC of
-    // its make with a time far off lay where it passes twenty seconds later.
-    const auto placeAt = [](int second) { return placeFields(37.5 + second * 1e-5, 23.25, 4); };
+    // its make with a time far off lay where it passes long after, just as a stalled clock gives the right
+    // time again.
+    constexpr int seconds = 600, passing = 560;
+    const auto placeAt = [](int second) { return placeFields(37.5 + second * 1e-4, 23.25, 4); };
     const auto rmcOf = [](const QByteArray &time, const QByteArray &place) {
         return sentence("GNRMC," + time + ",A," + place + ",6.0,0.0,050324,,,A");
     };
-    for (const QByteArray &time : {QByteArray(), QByteArray("120000")}) {
-        QByteArray stream = rmcOf(time, placeAt(0)) + rmcOf("013000", placeAt(20));
-        for (int second = 1; second < 40; ++second)
-            stream += rmcOf(time, placeAt(second))
-                      + sentence("GNGGA," + time + ',' + placeAt(second) + ",1,08,8.0,"
+    const std::pair<const char *, QByteArray (*)(int)> clocks[] = {
+        {"lost", [](int) { return QByteArray(); }},
+        {"stuck", [](int) { return QByteArray("120000"); }},
+        {"stalled", [](int second) { return timeField(second < passing - 20 || second >= passing ? second : passing - 20); }},
+    };
+    for (const auto &[what, timeAt] : clocks) {
+        QByteArray stream = rmcOf(timeAt(0), placeAt(0)) + rmcOf("013000", placeAt(passing));
+        for (int second = 1; second < seconds; ++second)
+            stream += rmcOf(timeAt(second), placeAt(second))
+                      + sentence("GNGGA," + timeAt(second) + ',' + placeAt(second) + ",1,08,8.0,"
                                  + QByteArray::number(second) + ",M,35.0,M,,");
         QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
         // The GGA of the second moment is a part of it, which came after it was given.
         fixes.removeIf([](const NmeaDecoder::Fix &fix) { return fix.time == QTime(1, 30) || fix.isPart; });
-        ASSERT_EQ(fixes.size(), 40) << time.constData();
+        ASSERT_EQ(fixes.size(), seconds) << what;
         for (qsizetype second = 0; second < fixes.size(); ++second) {
-            EXPECT_EQ(fixes[second].receiver.twin, 0) << time.constData() << ' ' << second;
-            EXPECT_NEAR(fixes[second].update.latitude, 37.5 + second * 1e-5, 2e-6) << time.constData();
+            EXPECT_EQ(fixes[second].receiver.twin, 0) << what << ' ' << second;
+            EXPECT_NEAR(fixes[second].update.latitude, 37.5 + second * 1e-4, 2e-6) << what;
             if (second > 1) {
-                EXPECT_EQ(fixes[second].update.altitude, second) << time.constData();
+                EXPECT_EQ(fixes[second].update.altitude, second) << what;
             }
         }
     }
 }
 
-TEST(NmeaDecoder, KnowsAReceiversWaysOfWritingAgainAmongManyOthers)
+TEST(NmeaDecoder, KnowsAReceiversWaysOfWritingAmongManyOthers)
 {
     // Sentences of three hundred sources, each heard now and then at a place of its own, among the moments of
-    // a receiver that writes GNRMC with four decimals and GPGGA with five, for forty seconds its GGA as GNGGA
-    // with four, and then again as before; each moment as many metres up as its second.
-    constexpr int seconds = 160, otherWayFrom = 100, otherWayTo = 140;
-    QByteArray stream;
-    quint32 dice = 1;
-    for (int second = 0; second < seconds; ++second) {
-        QList<QByteArray> others;
-        for (int line = 0; line < 20; ++line) {
-            dice = dice * 1664525 + 1013904223;
-            const int source = int(dice >> 16) % 300;
-            others += "\\s:way" + QByteArray::number(source) + "*00\\"
-                      + rmcAt("GP", placeFields(10 + source / 10.0, 100, 2), second);
+    // a receiver that writes GNRMC with four decimals and GPGGA with five, its GGA as GNGGA with four for a
+    // while, and then again as before; each moment as many metres up as its second. Its way of writing comes
+    // back after forty seconds, or is new after a hundred and forty.
+    constexpr int seconds = 160, otherWayTo = 140;
+    for (const int otherWayFrom : {100, 0}) {
+        QByteArray stream;
+        quint32 dice = 1;
+        for (int second = 0; second < seconds; ++second) {
+            QList<QByteArray> others;
+            for (int line = 0; line < 20; ++line) {
+                dice = dice * 1664525 + 1013904223;
+                const int source = int(dice >> 16) % 300;
+                others += "\\s:way" + QByteArray::number(source) + "*00\\"
+                          + rmcAt("GP", placeFields(10 + source / 10.0, 100, 2), second);
+            }
+            const double latitude = 37.5 + second * 1e-4;
+            const bool isOtherWay = second >= otherWayFrom && second < otherWayTo;
+            stream += rmcAt("GN", placeFields(latitude, 23.25, 4), second) + others.takeFirst()
+                      + ggaAt(isOtherWay ? "GN" : "GP", placeFields(latitude, 23.25, isOtherWay ? 4 : 5), second)
+                      + others.join();
         }
-        const double latitude = 37.5 + second * 1e-4;
-        const bool isOtherWay = second >= otherWayFrom && second < otherWayTo;
-        stream += rmcAt("GN", placeFields(latitude, 23.25, 4), second) + others.takeFirst()
-                  + ggaAt(isOtherWay ? "GN" : "GP", placeFields(latitude, 23.25, isOtherWay ? 4 : 5), second)
-                  + others.join();
-    }
-    QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
-    fixes.removeIf([](const NmeaDecoder::Fix &fix) { return fix.update.longitude > 50 || fix.isPart; });
-    ASSERT_GE(fixes.size(), seconds);
-    // Until its two ways have given two moments alike, each after the last in which the other's kind was its
-    // own, it is two receivers to the decoder.
-    const auto isLearning = [](int second) {
-        return second < 4 || (second >= otherWayTo && second < otherWayTo + 4);
-    };
-    for (const NmeaDecoder::Fix &fix : std::as_const(fixes)) {
-        const int second = (QTime(23, 59, 50).secsTo(fix.time) + 86400) % 86400;
-        if (!isLearning(second)) {
-            EXPECT_EQ(fix.update.altitude, second) << second;
+        QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
+        fixes.removeIf([](const NmeaDecoder::Fix &fix) { return fix.update.longitude > 50 || fix.isPart; });
+        ASSERT_GE(fixes.size(), seconds) << otherWayFrom;
+        // Until its two ways have given two moments alike, each after the last in which the other's kind was
+        // its own, it is two receivers to the decoder.
+        const auto isLearning = [](int second) {
+            return second < 4 || (second >= otherWayTo && second < otherWayTo + 4);
+        };
+        for (const NmeaDecoder::Fix &fix : std::as_const(fixes)) {
+            const int second = (QTime(23, 59, 50).secsTo(fix.time) + 86400) % 86400;
+            if (!isLearning(second)) {
+                EXPECT_EQ(fix.update.altitude, second) << otherWayFrom << ' ' << second;
+            }
         }
     }
 }

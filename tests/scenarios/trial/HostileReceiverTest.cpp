@@ -499,6 +499,7 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
     QTcpSocket *link = nullptr;
     int drops = 0;
     int secondsOnLink = 0;
+    auto styleOnLink = HostileReceiver::Style::Plain;
     for (int second = 0; second < seconds; ++second) {
         const auto clockKind = HostileReceiver::Clock(second / 100 % 3);
         const auto style = HostileReceiver::Style(second / 20 % 3);
@@ -513,13 +514,18 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         QByteArray bytes;
         const bool isNew = !link;
         secondsOnLink = isNew ? 0 : secondsOnLink + 1;
+        if (isNew)
+            styleOnLink = style;
         // Until its two ways of writing have given moments alike, a receiver written in both is two to the
-        // decoder, and a position may come at the coarser place, without the other's values. The first
-        // moment on a link, which is heard twice, may come as its first sentence alone.
+        // decoder, and a position may come at the coarser place, without the other's values; one of them
+        // may be followed, and where the receiver writes otherwise after a while, its other way is followed
+        // once it has told more three times. The first moment on a link, which is heard twice, may come as
+        // its first sentence alone.
         const bool isLearning = isNew
                                 || (style == HostileReceiver::Style::Mixed
-                                    && (second % 20 < HostileReceiver::momentsToLearn
-                                        || secondsOnLink < HostileReceiver::momentsToLearn));
+                                    && second % 20 < HostileReceiver::momentsToLearn)
+                                || (styleOnLink == HostileReceiver::Style::Mixed
+                                    && secondsOnLink < HostileReceiver::momentsToLearn);
         if (!link) {
             ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
             link = plotter.nextPendingConnection();

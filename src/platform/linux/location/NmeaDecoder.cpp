@@ -44,7 +44,9 @@ constexpr double farAway = 1000;
 constexpr Millis longestForesight = 10s;
 /// In sentences heard: how soon a sentence or a moment counts half as much in how often its receiver or way
 /// of writing is heard lately.
-constexpr double oftenHalfLife = 1024;
+constexpr double oftenHalfLife = 4096;
+/// In sentences heard: how long a receiver may go unheard before where it was tells little of where it is.
+constexpr quint64 longUnheard = 1024;
 /// Times of two kinds of sentence of one moment that a receiver rounds apart.
 constexpr Millis roundedApart = 1s;
 constexpr double metresPerDegree = 60 * 1852.0;
@@ -87,22 +89,31 @@ double oftenAt(double often, quint64 lastTold, quint64 told)
     return often * std::exp2(-double(told - lastTold) / oftenHalfLife);
 }
 
-/// Makes room in \a values, which hold at most \a most, for a newcomer. Of those heard once, the one heard
-/// the longest ago is forgotten; or where fewer than half were, the one heard least often lately of
-/// those heard again. A flood of what comes once or now and then does not crowd out what is heard steadily,
-/// and a newcomer has room to be heard again among many heard now and then.
-template <typename T, typename IsHeardOnce>
-void makeRoom(std::vector<T> &values, size_t most, quint64 told, IsHeardOnce isHeardOnce)
+/// Makes room in \a values, which hold at most \a most, for a newcomer. Those heard again are kept, in at
+/// most half the room: beyond that, those heard least often lately are kept no longer, though they stay
+/// while there is room. Of those not kept, the one heard last the longest ago is forgotten. A flood of what
+/// comes once or now and then does not crowd out what is heard steadily, and a newcomer has room to be heard
+/// again, and again after that, among many that are heard more often than it has been yet.
+template <typename T>
+void makeRoom(std::vector<T> &values, size_t most, quint64 told)
 {
     if (values.size() < most)
         return;
-    const bool isOfTheOnce = std::ranges::count_if(values, isHeardOnce) * 2 >= qsizetype(most);
-    const auto worth = [&](const T &value) {
-        const bool isOnce = isHeardOnce(value);
-        return std::tuple(isOnce != isOfTheOnce, isOnce ? 0 : oftenAt(value.often, value.lastTold, told),
-                          value.lastTold);
-    };
-    values.erase(std::ranges::min_element(values, [&](const T &a, const T &b) { return worth(a) < worth(b); }));
+    std::vector<T *> kept;
+    for (T &value : values) {
+        if (value.isKept)
+            kept.push_back(&value);
+    }
+    if (kept.size() > most / 2) {
+        const auto often = [&](const T *value) { return oftenAt(value->often, value->lastTold, told); };
+        std::ranges::nth_element(kept, kept.begin() + qsizetype(kept.size() - most / 2),
+                                 [&](const T *a, const T *b) { return often(a) < often(b); });
+        for (auto value = kept.begin(); value != kept.begin() + qsizetype(kept.size() - most / 2); ++value)
+            (*value)->isKept = false;
+    }
+    values.erase(std::ranges::min_element(values, [](const T &a, const T &b) {
+        return std::pair(a.isKept, a.lastTold) < std::pair(b.isKept, b.lastTold);
+    }));
 }
 
 template <typename T, typename Less>
@@ -301,11 +312,11 @@ NmeaDecoder::Writer *NmeaDecoder::writerOf(const Receiver &receiver)
 void NmeaDecoder::compare(const NmeaSentence &sentence)
 {
     if (!writerOf(sentence.receiver)) {
-        makeRoom(writers_, mostWriters, told_, [](const Writer &writer) { return writer.sentences == 1; });
+        makeRoom(writers_, mostWriters, told_);
         writers_.push_back({.receiver = sentence.receiver, .firstTold = told_});
     }
     Writer &writer = *writerOf(sentence.receiver);
-    ++writer.sentences;
+    writer.isKept = writer.sentences++ > 0;
     writer.often = oftenAt(writer.often, writer.lastTold, told_) + 1;
     writer.lastTold = told_;
     // Each moment holds one sentence of a kind: one that comes again, or another time, begins the next.
@@ -469,7 +480,7 @@ NmeaDecoder::Moment &NmeaDecoder::open(const NmeaSentence &sentence, const Recei
 
 void NmeaDecoder::join(Moment &moment, Track &track)
 {
-    ++track.moments;
+    track.isKept = track.moments++ > 0;
     track.often = oftenAt(track.often, track.lastTold, told_) + 1;
     track.lastTold = told_;
     track.latest = moment.place;
@@ -492,15 +503,16 @@ NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, cons
                                           const std::optional<Receiver> &other)
 {
     // A track last heard at a time far from this one, or with a time where this has none or the other way
-    // round, is where its receiver was long ago, as one that a lone stray time opened: as near as it may
-    // be, it goes after those heard lately.
-    const auto isStale = [&](const Track &track) {
+    // round, or many sentences ago, is where its receiver was long ago, as one that a lone stray time
+    // opened: as near as it may be, it goes after those heard lately.
+    const auto staleness = [&](const Track &track) {
         const QTime last = track.latest.time;
-        return last.isValid() != place.time.isValid()
-               || (last.isValid() && std::chrono::abs(ahead(last, place.time)) > longestForesight);
+        const bool isLongAgo = last.isValid() != place.time.isValid()
+                               || (last.isValid() && std::chrono::abs(ahead(last, place.time)) > longestForesight);
+        return int(isLongAgo) + int(told_ - track.lastTold > longUnheard);
     };
     Track *nearest = nullptr;
-    std::pair<bool, double> nearestRank{true, farAway};
+    std::pair<int, double> nearestRank;
     std::vector<Track *> twins;
     for (Track &track : tracks_) {
         if (writing(track.receiver) != receiver)
@@ -508,7 +520,7 @@ NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, cons
         twins.push_back(&track);
         const auto [latitude, longitude] = foreseen(track, place.time, track.latest);
         const double metres = metresBetween(latitude, longitude, place.latitude, place.longitude);
-        if (const std::pair rank{isStale(track), metres};
+        if (const std::pair rank{staleness(track), metres};
             track.receiver != other && metres < farAway && (!nearest || rank < nearestRank)) {
             nearest = &track;
             nearestRank = rank;
@@ -529,7 +541,7 @@ NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, cons
     Receiver twin = receiver;
     while (std::ranges::any_of(twins, [&](const Track *track) { return track->receiver == twin; }))
         ++twin.twin;
-    makeRoom(tracks_, mostTracks, told_, [](const Track &track) { return track.moments == 1; });
+    makeRoom(tracks_, mostTracks, told_);
     tracks_.push_back({.receiver = twin});
     return tracks_.back();
 }

@@ -93,6 +93,8 @@ private:
         quint64 lastTold = 0;
         /// How often its moments came lately, as of its last.
         double often = 0;
+        /// Whether it is kept in mind as heard again.
+        bool isKept = false;
         /// In metres a second, north and east; NaN while not known.
         double north = qQNaN();
         double east = qQNaN();
@@ -115,6 +117,8 @@ private:
         quint64 sentences = 0;
         /// How often it was heard lately, as of its last sentence.
         double often = 0;
+        /// Whether it is kept in mind as heard again.
+        bool isKept = false;
         /// Of its last two sentences of each kind of position, the newest first.
         std::array<QTime, 2> times[3];
         /// What it wrote of its newest moment and of the one before.
