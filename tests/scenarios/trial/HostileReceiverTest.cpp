@@ -521,11 +521,11 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         // may be followed, and where the receiver writes otherwise after a while, its other way is followed
         // once it has told more three times. The first moment on a link, which is heard twice, may come as
         // its first sentence alone.
-        const bool isLearning = isNew
-                                || (style == HostileReceiver::Style::Mixed
-                                    && second % 20 < HostileReceiver::momentsToLearn)
-                                || (styleOnLink == HostileReceiver::Style::Mixed
-                                    && secondsOnLink < HostileReceiver::momentsToLearn);
+        const bool isLearningOnLink =
+            styleOnLink == HostileReceiver::Style::Mixed && secondsOnLink < HostileReceiver::momentsToLearn;
+        const bool isLearning =
+            isNew || isLearningOnLink
+            || (style == HostileReceiver::Style::Mixed && second % 20 < HostileReceiver::momentsToLearn);
         if (!link) {
             ASSERT_TRUE(eventually([&] { return pass(100ms), plotter.hasPendingConnections(); })) << second;
             link = plotter.nextPendingConnection();
@@ -552,10 +552,18 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         // moment of its own on a stuck clock, and the next fix a second position for that moment. A
         // moment that the link holds is given a short wait after it began; the clock steps no faster
         // than real time here, so that a link that is only slow under load is not taken for a quiet one.
+        Millis waited{};
         ASSERT_TRUE(eventually([&] {
             pass(eventuallyStep);
-            return !updates.isEmpty()
-                   && sound.places.contains(Place{updates.last().latitude, updates.last().longitude})
+            waited += eventuallyStep;
+            if (updates.isEmpty())
+                return false;
+            // Where the way followed falls silent, the other is followed after the moments that it takes:
+            // none may come of this one, however long the wait for it.
+            const Place last{updates.last().latitude, updates.last().longitude};
+            if (isLearningOnLink && !isNew && soundPlaces.contains(last) && waited > NmeaDecoder::longestWait)
+                return true;
+            return sound.places.contains(last)
                    && (isLearning
                        || (updates.last().altitude == sound.altitude
                            && std::abs(updates.last().speed - HostileReceiver::speed) < 1e-9));
