@@ -684,6 +684,22 @@ TEST_F(NmeaSource, AReplayPlaysAMomentASecondWhenItsClockIsStuckLostOrRunsBackwa
     EXPECT_GE(heard.last(), 59s);
 }
 
+TEST_F(NmeaSource, AReplayKeepsThePaceOfAReceiverBeyondAFloodOfOthers)
+{
+    // A plotter's fix every 2 s, with the fixes of three hundred others between its fifth and sixth.
+    QByteArray log;
+    for (int second = 0; second < 20; second += 2) {
+        log += rmcAt("GP", placeFields(37.5 + second / 6000.0, 23.25, 4), second);
+        for (int other = 0; second == 8 && other < 300; ++other)
+            log += rmcAt("II", placeFields(10 + other / 100.0, 100, 2), second + 1);
+    }
+    replay(log);
+    pass(1h);
+    ASSERT_EQ(updates.size(), 10);
+    for (qsizetype moment = 0; moment < heard.size(); ++moment)
+        EXPECT_EQ(heard[moment], moment * 2s) << moment;
+}
+
 TEST_F(NmeaSource, AReplayPlaysEachMomentOfAClockThatStepsBackOrStalls)
 {
     // A clock that steps back after the tenth moment and runs on, as one does that learns the offset of GPS

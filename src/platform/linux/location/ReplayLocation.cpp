@@ -197,10 +197,10 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
             const Verdict verdict = leapVerdict.value_or(verdictOn(fix, newestTime_, fix.receiver));
             if (verdict != Verdict::Confirmed && (verdict != Verdict::None || !isFollowed))
                 return std::nullopt;
-            // Of the followed receiver, one that no moment comes to judge, as at the end of the file,
-            // is no more than a step.
+            // Of the followed receiver, one that no moment comes to judge, as at the end of the file or
+            // beyond a flood of others' sentences, is no more than a receiver's fix interval.
             if (verdict == Verdict::None)
-                return Step{.due = gap > 0ms ? std::min(newestDue_ + gap, nothingNew) : nothingNew};
+                return Step{.due = gap > 0ms ? std::min(newestDue_ + gap, nothingNew + usualGap) : nothingNew};
             const Millis due = gap > longestGap ? *lastPlayed_ + usualGap
                                : gap > 0ms      ? newestDue_ + gap
                                                 : nothingNew;
