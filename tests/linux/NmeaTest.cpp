@@ -281,33 +281,6 @@ TEST(NmeaDecoder, TellsReceiversApartAndCompletesEachWithWhatItToldItself)
     }
 }
 
-TEST(NmeaDecoder, TakesNoRepeaterForThePlotterWhoseMakeWritesADemoBetween)
-{
-    // Every two seconds a plotter's RMC and GGA, and a GLL of the next second; the instruments' repeat of its
-    // RMC after them, at that second; and from the second time on, a GGA of the plotter's make at a place far
-    // off before them.
-    QByteArray stream;
-    for (int second = 0; second < 40; second += 2) {
-        const QByteArray place = placeFields(37.5 + second / 6000.0, 23.25, 3);
-        const QByteArray demo = second > 0 ? ggaAt("GP", placeFields(10 + second / 6000.0, 100, 3), second) : "";
-        stream += demo + rmcAt("GP", place, second)
-                  + ggaAt("GP", place, second) + sentence("GPGLL," + place + ',' + timeField(second + 1) + ",A")
-                  + rmcAt("II", place, second + 1);
-    }
-    ReceiverChoice choice;
-    QList<NmeaDecoder::Fix> taken;
-    for (const NmeaDecoder::Fix &fix : fixesOf(stream)) {
-        if (choice.takes(fix, taken.size() * 2s))
-            taken.append(fix);
-    }
-    ASSERT_EQ(taken.size(), 20);
-    for (qsizetype moment = 0; moment < taken.size(); ++moment) {
-        EXPECT_NEAR(taken[moment].update.latitude, 37.5 + moment * 2 / 6000.0, 1e-5) << moment;
-        EXPECT_EQ(taken[moment].update.altitude, moment * 2) << moment;
-        EXPECT_EQ(taken[moment].receivers.size(), 1) << moment;
-    }
-}
-
 TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
 {
     /// A second receiver, some 4 m north of the first.

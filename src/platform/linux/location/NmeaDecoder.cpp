@@ -321,7 +321,7 @@ void NmeaDecoder::compare(const NmeaSentence &sentence)
     writer.lastTold = told_;
     // Each moment holds one sentence of a kind: one that comes again, or another time, begins the next.
     if (sentence.place->time != writer.momentTime || (writer.momentKinds & bit(sentence.kind)) != 0) {
-        writer.lastMomentKinds[1] = std::exchange(writer.lastMomentKinds[0], std::exchange(writer.momentKinds, 0));
+        writer.lastMomentKinds = std::exchange(writer.momentKinds, 0);
         writer.momentTime = sentence.place->time;
     }
     writer.momentKinds |= bit(sentence.kind);
@@ -363,7 +363,7 @@ void NmeaDecoder::compare(const NmeaSentence &sentence)
 
 NmeaDecoder::Kinds NmeaDecoder::Writer::kinds() const
 {
-    return momentKinds | lastMomentKinds[0] | lastMomentKinds[1];
+    return momentKinds | lastMomentKinds;
 }
 
 void NmeaDecoder::coincide(const Receiver &one, const Receiver &other, QTime time)

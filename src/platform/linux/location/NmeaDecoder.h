@@ -121,11 +121,10 @@ private:
         bool isKept = false;
         /// Of its last two sentences of each kind of position, the newest first.
         std::array<QTime, 2> times[3];
-        /// What it wrote of its newest moment and of the two before: a twin's sentences between its own, as
-        /// of a plotter in demo mode, may make two of one of its moments.
+        /// What it wrote of its newest moment and of the one before.
         QTime momentTime;
         Kinds momentKinds = 0;
-        Kinds lastMomentKinds[2] = {};
+        Kinds lastMomentKinds = 0;
         /// The older way of writing that it is taken to be the same receiver as.
         std::optional<Receiver> sameAs;
         /// The way of writing that it has lately given the moments of, and how many in a row.
