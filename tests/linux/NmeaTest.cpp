@@ -384,7 +384,10 @@ TEST(NmeaDecoder, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMoments
     const std::pair<const char *, QByteArray (*)(int)> clocks[] = {
         {"lost", [](int) { return QByteArray(); }},
         {"stuck", [](int) { return QByteArray("120000"); }},
-        {"stalled", [](int second) { return timeField(second < passing - 20 || second >= passing ? second : passing - 20); }},
+        {"stalled",
+         [](int second) {
+             return timeField(second < passing - 20 || second >= passing ? second : passing - 20);
+         }},
     };
     for (const auto &[what, timeAt] : clocks) {
         QByteArray stream = rmcOf(timeAt(0), placeAt(0)) + rmcOf("013000", placeAt(passing));
@@ -426,9 +429,10 @@ TEST(NmeaDecoder, KnowsAReceiversWaysOfWritingAmongManyOthers)
             }
             const double latitude = 37.5 + second * 1e-4;
             const bool isOtherWay = second >= otherWayFrom && second < otherWayTo;
-            stream += rmcAt("GN", placeFields(latitude, 23.25, 4), second) + others.takeFirst()
-                      + ggaAt(isOtherWay ? "GN" : "GP", placeFields(latitude, 23.25, isOtherWay ? 4 : 5), second)
-                      + others.join();
+            stream +=
+                rmcAt("GN", placeFields(latitude, 23.25, 4), second) + others.takeFirst()
+                + ggaAt(isOtherWay ? "GN" : "GP", placeFields(latitude, 23.25, isOtherWay ? 4 : 5), second)
+                + others.join();
         }
         QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
         fixes.removeIf([](const NmeaDecoder::Fix &fix) { return fix.update.longitude > 50 || fix.isPart; });

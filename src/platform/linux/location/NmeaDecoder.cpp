@@ -507,8 +507,9 @@ NmeaDecoder::Track &NmeaDecoder::trackFor(const NmeaSentence::Place &place, cons
     // opened: as near as it may be, it goes after those heard lately.
     const auto staleness = [&](const Track &track) {
         const QTime last = track.latest.time;
-        const bool isLongAgo = last.isValid() != place.time.isValid()
-                               || (last.isValid() && std::chrono::abs(ahead(last, place.time)) > longestForesight);
+        const bool isLongAgo =
+            last.isValid() != place.time.isValid()
+            || (last.isValid() && std::chrono::abs(ahead(last, place.time)) > longestForesight);
         return int(isLongAgo) + int(told_ - track.lastTold > longUnheard);
     };
     Track *nearest = nullptr;

@@ -200,7 +200,8 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
             // Of the followed receiver, one that no moment comes to judge, as at the end of the file or
             // beyond a flood of others' sentences, is no more than a receiver's fix interval.
             if (verdict == Verdict::None)
-                return Step{.due = gap > 0ms ? std::min(newestDue_ + gap, nothingNew + usualGap) : nothingNew};
+                return Step{.due =
+                                gap > 0ms ? std::min(newestDue_ + gap, nothingNew + usualGap) : nothingNew};
             const Millis due = gap > longestGap ? *lastPlayed_ + usualGap
                                : gap > 0ms      ? newestDue_ + gap
                                                 : nothingNew;
