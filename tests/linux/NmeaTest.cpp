@@ -409,6 +409,39 @@ TEST(NmeaDecoder, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMoments
     }
 }
 
+TEST(NmeaDecoder, KnowsAReceiverWrittenInTwoWaysFromTheMomentThatShowsIt)
+{
+    // GNRMC and GNGGA with four decimals, then GNRMC with four and GPGGA with five, by turns first, each
+    // moment as many metres up as its second and after an instrument's RMC at a place of its own: at a time
+    // that never moves on, and at one that does.
+    for (const bool isStuck : {true, false}) {
+        QByteArray stream;
+        for (int second = 0; second < 14; ++second) {
+            const MomentSentences moment{second};
+            const QByteArray time = isStuck ? QByteArray("120000") : moment.time();
+            const bool isMixed = second >= 5;
+            const QByteArray rmc =
+                sentence("GNRMC," + time + ",A," + moment.coarser() + ",6.0,0.0,050324,,,A");
+            const QByteArray gga = sentence((isMixed ? "GPGGA," : "GNGGA,") + time + ','
+                                            + (isMixed ? moment.finer() : moment.coarser()) + ",1,08,8.0,"
+                                            + QByteArray::number(second) + ",M,35.0,M,,");
+            stream += sentence("IIRMC," + time + ",A," + placeFields(10 + second / 100.0, 100, 2)
+                               + ",6.0,0.0,050324,,,A")
+                      + (second % 2 ? gga + rmc : rmc + gga);
+        }
+        QList<double> altitudes;
+        for (const NmeaDecoder::Fix &fix : fixesOf(stream)) {
+            if (fix.update.longitude < 50 && !fix.isPart)
+                altitudes.append(fix.update.altitude);
+        }
+        // Of its moments written in two ways, the first two are two receivers' to the decoder, and the first
+        // that shows them to be one is whole.
+        ASSERT_GE(altitudes.size(), 14) << isStuck;
+        EXPECT_EQ(altitudes.mid(altitudes.size() - 8), (QList<double>{6, 7, 8, 9, 10, 11, 12, 13}))
+            << isStuck;
+    }
+}
+
 TEST(NmeaDecoder, KnowsAReceiversWaysOfWritingAmongManyOthers)
 {
     // Sentences of three hundred sources, each heard now and then at a place of its own, among the moments of

@@ -387,11 +387,15 @@ void NmeaDecoder::coincide(const Receiver &one, const Receiver &other, QTime tim
         if (writing(track.receiver) == older.receiver)
             track.lately.clear();
     }
-    // The moment that the younger one has begun alone at this time is the older one's.
+    // The moment that the younger one has begun alone at this time, its newest, is the older one's, though
+    // it was over by what the younger one's moments held: its fix has not been given yet.
     const Receiver olderReceiver = older.receiver;
-    for (Moment &moment : moments_) {
-        if (!moment.isOver && moment.place.time == time && writing(moment.receiver) == younger.receiver)
+    for (Moment &moment : moments_ | std::views::reverse) {
+        if (writing(moment.receiver) != younger.receiver)
+            continue;
+        if (moment.place.time == time)
             join(moment, trackFor(moment.place, olderReceiver, std::nullopt));
+        break;
     }
 }
 
