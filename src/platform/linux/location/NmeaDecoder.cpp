@@ -674,14 +674,14 @@ void NmeaDecoder::release(bool isInOrder, QList<Fix> &fixes)
 NmeaDecoder::Piece NmeaDecoder::pieceOf(const Moment &moment)
 {
     const Track *track = trackOf(moment.receiver);
-    if (!track || track->lately.empty())
+    if (!track || track->releasedKinds == 0)
         return Piece::None;
     const NmeaSentence::Place &released = track->released;
     if (released.time.isValid() != moment.place.time.isValid()
         || std::chrono::abs(ahead(released.time, moment.place.time)) > roundedApart
         || !released.isSame(moment.place, track->releasedWriter, moment.placeWriter))
         return Piece::None;
-    if ((track->lately.back().second & moment.held()) != 0)
+    if ((track->releasedKinds & moment.held()) != 0)
         return Piece::Again;
     return released.time == moment.place.time ? Piece::NewPart : Piece::LatePart;
 }
@@ -701,7 +701,11 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
     // One that began beside another of its track at its time, as a twin's not yet told apart, tells nothing
     // of what the receiver's moments hold.
     if (isPiece) {
+        // What the receiver's moments hold is learned afresh once two ways of writing are known as one.
+        if (track->lately.empty())
+            track->lately.emplace_back(track->releasedOpening, track->releasedKinds);
         track->lately.back().second |= moment.held();
+        track->releasedKinds |= moment.held();
     } else if (track && !moment.hasElder) {
         if (track->lately.size() >= latelyKept)
             track->lately.erase(track->lately.begin());
@@ -723,6 +727,8 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
                           * std::cos(qDegreesToRadians(last.latitude)) / seconds;
         }
         track->released = moment.place;
+        track->releasedOpening = moment.opening;
+        track->releasedKinds = moment.held();
         track->releasedWriter = moment.placeWriter;
     }
     if (moment.isSimulated || moment.placeDecimals < 0)

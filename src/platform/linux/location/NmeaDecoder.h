@@ -104,9 +104,12 @@ private:
         std::vector<std::pair<Kind, Kinds>> lately;
         /// Where and when its newest moment opened.
         NmeaSentence::Place latest;
-        /// Where and when its moment given last opened, and the way of writing of that.
+        /// Where and when its moment given last opened, the way of writing and the kind of sentence that
+        /// opened it, and the kinds that it and its parts given after it held.
         NmeaSentence::Place released;
         Receiver releasedWriter;
+        Kind releasedOpening = Kind::Rmc;
+        Kinds releasedKinds = 0;
     };
 
     /// One way of writing, and what it has shown of the receiver that it is.
