@@ -382,10 +382,13 @@ void NmeaDecoder::coincide(const Receiver &one, const Receiver &other, QTime tim
     if (++younger.coincidences < coincidencesToBeOne)
         return;
     younger.sameAs = older.receiver;
-    // What the older one's moments held was learned without the younger one's sentences.
+    // What the older one's moments held was learned without the younger one's sentences, and is learned
+    // again from a moment that holds them.
     for (Track &track : tracks_) {
-        if (writing(track.receiver) == older.receiver)
+        if (writing(track.receiver) == older.receiver) {
             track.lately.clear();
+            track.awaited = younger.receiver;
+        }
     }
     // The moment that the younger one has begun alone at this time, its newest, is the older one's, though
     // it was over by what the younger one's moments held: its fix has not been given yet.
@@ -706,7 +709,10 @@ std::optional<NmeaDecoder::Fix> NmeaDecoder::fixOf(const Moment &moment)
             track->lately.emplace_back(track->releasedOpening, track->releasedKinds);
         track->lately.back().second |= moment.held();
         track->releasedKinds |= moment.held();
-    } else if (track && !moment.hasElder) {
+    } else if (track && !moment.hasElder
+               && (!track->awaited
+                   || std::ranges::find(moment.writers, track->awaited) != std::end(moment.writers))) {
+        track->awaited.reset();
         if (track->lately.size() >= latelyKept)
             track->lately.erase(track->lately.begin());
         track->lately.emplace_back(moment.opening, moment.held());

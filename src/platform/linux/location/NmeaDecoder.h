@@ -100,6 +100,9 @@ private:
         double east = qQNaN();
         Heard speed;
         Heard altitude;
+        /// A way of writing lately known to be this receiver's: until a moment holds one of its sentences,
+        /// none tells what the receiver's moments hold.
+        std::optional<Receiver> awaited;
         /// Of its last moments: the kind of sentence that opened each, and the kinds that it held.
         std::vector<std::pair<Kind, Kinds>> lately;
         /// Where and when its newest moment opened.
