@@ -224,15 +224,15 @@ void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
 void NmeaDecoder::takeVtg(const NmeaSentence &vtg, QList<Fix> &fixes)
 {
     // Of the moments of its talker beside it, that of the receiver heard the longest: one that errs or comes
-    // once writes many talkers.
+    // once writes many talkers. One that is over still takes it until its fix is given, as of a moment ended
+    // early.
     const auto standing = [this](const Moment &moment) {
         const Track *track = trackOf(moment.receiver);
         return track ? track->moments : 0;
     };
     auto beside = moments_.rend();
     for (auto moment = moments_.rbegin(); moment != moments_.rend(); ++moment) {
-        if (!moment->isOver && !moment->hasVtg && told_ - moment->lastTold <= vtgReach
-            && isAlongside(*moment, vtg)
+        if (!moment->hasVtg && told_ - moment->lastTold <= vtgReach && isAlongside(*moment, vtg)
             && (beside == moments_.rend() || standing(*moment) > standing(*beside)))
             beside = moment;
     }
