@@ -3,6 +3,7 @@
 
 #include "YachtNetwork.h"
 
+#include "Desktop.h"
 #include "platform/Storage.h"
 #include "service/Service.h"
 #include "support/PrivateBus.h"
@@ -162,15 +163,7 @@ void write(const QString &path, const QByteArray &content)
 
 struct NetworkReplay : testing::Test {
     /// Starts an X display of the test's own. Gives false when the machine has no Xvfb.
-    bool openDisplay(QSize size)
-    {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        if (xvfb.isEmpty())
-            return false;
-        const QString screen = QString("%1x%2x24").arg(size.width()).arg(size.height());
-        display.emplace(xvfb, QStringList{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
-        return eventually([&] { return display->output().endsWith('\n'); });
-    }
+    bool openDisplay(QSize size) { return pelorin::openDisplay(display, size); }
 
     /// Where the driver, on the surface of the window, finds the controls that a skipper taps to start.
     QList<QPoint> startControls()
@@ -187,16 +180,7 @@ struct NetworkReplay : testing::Test {
                              "--size", "420x800", "--dpi", "160"},
                             script.toUtf8());
         EXPECT_EQ(driver.finish(), 0) << driver.errors().toStdString();
-        QList<QPoint> found;
-        for (const QByteArray &line : driver.output().toUtf8().split('\n')) {
-            const QJsonArray rect = QJsonDocument::fromJson(line)["rect"].toArray();
-            if (rect.size() == 4)
-                found.append(
-                    QRectF(rect[0].toDouble(), rect[1].toDouble(), rect[2].toDouble(), rect[3].toDouble())
-                        .center()
-                        .toPoint());
-        }
-        return found;
+        return viewCentres(driver.output());
     }
 
     /// Starts the app on the display as a user would, with the software renderer, which loads no GL driver.

@@ -1,5 +1,6 @@
 // Runs the app and the driver as processes of their own.
 
+#include "Desktop.h"
 #include "platform/Storage.h"
 #include "service/Service.h"
 #include "support/PrivateBus.h"
@@ -28,15 +29,7 @@ struct Programs : testing::Test {
     }
 
     /// Starts an X display of the test's own. Gives false when the machine has no Xvfb.
-    bool openDisplay(QSize size)
-    {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        if (xvfb.isEmpty())
-            return false;
-        const QString screen = QString("%1x%2x24").arg(size.width()).arg(size.height());
-        display.emplace(xvfb, QStringList{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
-        return eventually([&] { return display->output().endsWith('\n'); });
-    }
+    bool openDisplay(QSize size) { return pelorin::openDisplay(display, size); }
 
     /// Whether a launch is held to free what it holds: one that loads the web engine or a GL driver is not.
     enum class Leaks { Checked, Unchecked };
@@ -207,16 +200,7 @@ QList<QPoint> centres(const QStringList &driverArguments, const QString &script)
 {
     ChildProcess driver(PELORIN_DRIVE, driverArguments, script.toUtf8());
     driver.finish();
-    QList<QPoint> found;
-    for (const QByteArray &line : driver.output().toUtf8().split('\n')) {
-        const QJsonArray rect = QJsonDocument::fromJson(line)["rect"].toArray();
-        if (rect.size() == 4)
-            found.append(
-                QRectF(rect[0].toDouble(), rect[1].toDouble(), rect[2].toDouble(), rect[3].toDouble())
-                    .center()
-                    .toPoint());
-    }
-    return found;
+    return viewCentres(driver.output());
 }
 
 TEST_F(Programs, TheWindowAnswersARealMouseAndKeyboardAndShowsTheCaptchaWithoutGl)
