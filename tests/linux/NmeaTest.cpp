@@ -279,6 +279,22 @@ TEST(NmeaDecoder, TellsReceiversApartAndCompletesEachWithWhatItToldItself)
         EXPECT_EQ(last.update.altitude, isOne ? 4 : -1) << what;
         EXPECT_EQ(last.receivers.size(), isOne ? 2 : 1) << what;
     }
+
+    // Nor is a repeater made one with the plotter whose RMC it repeats, at the time of the plotter's GLL
+    // of the next second, by a demo that writes simulated fixes elsewhere as the plotter writes its own.
+    QByteArray yacht;
+    for (int second = 0; second < 12; second += 2) {
+        const QByteArray demo =
+            sentence("GPGGA," + timeField(second) + ",1000.000,N,01000.000,E,8,08,1.0," + "10.0,M,35.0,M,,");
+        yacht += demo + rmcAt("GP", place(second), second) + ggaAt("GP", place(second), second)
+                 + sentence("GPGLL," + place(second) + ',' + timeField(second + 1) + ",A")
+                 + rmcAt("II", place(second), second + 1);
+    }
+    for (const NmeaDecoder::Fix &fix : fixesOf(yacht)) {
+        EXPECT_EQ(fix.receivers.size(), 1) << fix.time.toString().toStdString();
+        EXPECT_TRUE(fix.receiver.talker == "II" || fix.update.altitude >= 0)
+            << fix.time.toString().toStdString();
+    }
 }
 
 TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)

@@ -260,10 +260,14 @@ void NmeaDecoder::takeVtg(const NmeaSentence &vtg, QList<Fix> &fixes)
 
 void NmeaDecoder::takePosition(const NmeaSentence &sentence, QList<Fix> &fixes)
 {
-    compare(sentence);
+    // A simulated fix tells nothing of how the receiver that writes it writes its own, nor of which
+    // receivers are one: a plotter in demo mode writes as its receiver does, at another place.
+    if (!sentence.isSimulated) {
+        compare(sentence);
+        dropOldestBeyond(said_, mostSaid, [](const Said &a, const Said &b) { return a.told < b.told; });
+        said_.push_back({sentence.receiver, sentence.kind, *sentence.place, told_});
+    }
     const Receiver receiver = receiverOf(sentence.receiver);
-    dropOldestBeyond(said_, mostSaid, [](const Said &a, const Said &b) { return a.told < b.told; });
-    said_.push_back({sentence.receiver, sentence.kind, *sentence.place, told_});
 
     // Their fixes wait until this sentence has joined its moment, which may be one of them.
     end([&](const Moment &moment) {
