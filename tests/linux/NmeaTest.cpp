@@ -130,6 +130,25 @@ TEST(NmeaDecoder, AMomentTakesWhatItLeavesEmptyFromTheMomentJustBeforeWhileThatI
     }
 }
 
+TEST(NmeaDecoder, AVtgJoinsItsMomentBeyondTheFixesOfAPlotterInDemoMode)
+{
+    // Those simulated fixes come between a receiver's GGA and its VTG, which tells another speed each second.
+    const auto knots = [](int second) { return 6.0 + second; };
+    const QByteArray demo = "1000.000,N,01000.000,E";
+    QByteArray stream;
+    for (int second = 0; second < 5; ++second) {
+        stream += ggaAt("GN", placeFields(37.5 + second * 1e-4, 23.25, 4), second)
+                  + sentence("GPRMC," + timeField(second) + ",A," + demo + ",5.0,90.0,050324,,,S")
+                  + sentence("GPGGA," + timeField(second) + ',' + demo + ",8,08,1.0,10.0,M,35.0,M,,")
+                  + sentence("GPGLL," + demo + ',' + timeField(second) + ",A,S")
+                  + sentence("GNVTG,0.0,T,,M," + QByteArray::number(knots(second)) + ",N,,K,A");
+    }
+    const QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
+    ASSERT_EQ(fixes.size(), 5);
+    for (int second = 0; second < 5; ++second)
+        EXPECT_NEAR(fixes[second].update.speed, knots(second) * 1852 / 3600, 1e-9) << second;
+}
+
 TEST(NmeaDecoder, ALoneSentenceOfAReceiverTeachesNothingOfWhatItsMomentsHold)
 {
     // A receiver that gave GGA and VTG, a lone RMC of its make at a far place, then RMC and GGA.

@@ -12,12 +12,12 @@ namespace {
 
 /// Several times the longest legal sentence.
 constexpr qsizetype longestLine = 512;
-/// More than a boat's network holds at once: of a stream that seems to hold more moments, the oldest is
-/// taken to be over.
-constexpr size_t mostMoments = 16;
 /// How many sentences of other moments may come between two of one moment, as on a network where many
 /// receivers talk at once.
 constexpr quint64 longestInterruption = 24;
+/// More than a boat's network holds at once, with the moments over that wait for one begun before them,
+/// which may wait its longest: of a stream that seems to hold more, the oldest is taken to be over.
+constexpr size_t mostMoments = 2 * longestInterruption;
 /// Receivers and ways of writing kept in mind: more than a network carries, so that the traffic of a
 /// receiver that errs does not crowd out the rest.
 constexpr size_t mostTracks = 64;
@@ -196,9 +196,10 @@ void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
     std::optional<NmeaSentence> sentence = reader_.read(line);
     if (!sentence)
         return;
-    ++told_;
-    if (!sentence->place)
+    if (!sentence->place) {
+        ++told_;
         return takeVtg(*sentence, fixes);
+    }
     // A sentence that gives the time and place of a simulated one is simulated too, in either order and
     // however written.
     const auto isAt = [&](const Receiver &receiver, const NmeaSentence::Place &place) {
@@ -212,9 +213,13 @@ void NmeaDecoder::take(const QByteArray &line, QList<Fix> &fixes)
         || std::ranges::any_of(moments_, [&](const Moment &moment) {
                return moment.isSimulated && isAt(moment.placeWriter, moment.place);
            });
+    // A simulated sentence is no fix, and does not count among the sentences of others that may come between
+    // two of one moment: a plotter in demo mode writes several at once.
     if (sentence->isSimulated) {
         for (Moment &moment : moments_)
             moment.isSimulated = moment.isSimulated || isAt(moment.placeWriter, moment.place);
+    } else {
+        ++told_;
     }
     takePosition(*sentence, fixes);
 }

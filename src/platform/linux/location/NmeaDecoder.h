@@ -240,7 +240,7 @@ private:
     std::vector<Said> said_;
     /// The moments lately found to be simulated.
     std::vector<std::pair<Receiver, NmeaSentence::Place>> simulated_;
-    /// How many sentences that tell of a fix have been heard.
+    /// How many sentences that tell of a fix have been heard, the simulated ones aside.
     quint64 told_ = 0;
     /// A VTG that may have come before the other sentences of its moment.
     std::optional<NmeaSentence> earlyVtg_;
