@@ -79,24 +79,19 @@ bool isWebAddress(const QUrl &url)
 class HttpClient::Transfer : public QObject
 {
 public:
-    Transfer(HttpClient &client, QNetworkReply *reply, qint64 limit, QObject *owner, HttpHandlers handlers)
+    Transfer(HttpClient &client, const HttpRequest &request, const QUrl &url, QObject *owner,
+             HttpHandlers handlers)
         : QObject(owner)
         , client_(&client)
-        , reply_(reply)
-        , limit_(std::min(limit, answerLimit))
+        , request_(request)
+        , limit_(std::min(request.answerLimit.value_or(answerLimit), answerLimit))
         , handlers_(std::move(handlers))
         , serial_(++client.sent_)
         , watchdog_(client.clock_)
         , deadline_(client.clock_)
     {
         client.inFlight_.append(serial_);
-        connect(reply, &QNetworkReply::finished, this, &Transfer::finish);
-        connect(reply, &QNetworkReply::readyRead, this, &Transfer::receive);
-        connect(reply, &QNetworkReply::redirected, this, &Transfer::redirect);
-        connect(reply, &QNetworkReply::metaDataChanged, this, &Transfer::announce);
-        // Qt reads no further ahead than this, so that an answer costs little more than its limit.
-        reply->setReadBufferSize(readAhead);
-        feedWatchdog();
+        attach(client.start(request, url));
         deadline_.start(answerDeadline, [this] { end(false); });
     }
 
@@ -114,6 +109,17 @@ public:
     }
 
 private:
+    void attach(QNetworkReply *reply)
+    {
+        reply_ = reply;
+        connect(reply, &QNetworkReply::finished, this, &Transfer::finish);
+        connect(reply, &QNetworkReply::readyRead, this, &Transfer::receive);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Transfer::announce);
+        // Qt reads no further ahead than this, so that an answer costs little more than its limit.
+        reply->setReadBufferSize(readAhead);
+        feedWatchdog();
+    }
+
     void feedWatchdog()
     {
         watchdog_.start(timeOut, [this] { end(false); });
@@ -136,18 +142,30 @@ private:
     }
 
     /// A request carries the session's cookie, the app's headers and its body, which are meant for the
-    /// origin that it was sent to. A body is sent once, so a request with one follows no redirect.
-    void redirect(const QUrl &target)
+    /// origin that it was sent to. A body is sent once, so a request with one follows no redirect. Each
+    /// one followed is a request of our own, sent once its redirect has been read whole: Qt, left to follow
+    /// them itself, sent more than were allowed, and ended a loop with a status that no answer had.
+    bool follow()
     {
-        const bool hasBody = reply_->operation() != QNetworkAccessManager::GetOperation;
-        if (hasBody || ++redirects_ > redirectsAllowed || !isSameOrigin(reply_->request().url(), target))
-            end(false);
-        else
-            emit reply_->redirectAllowed();
+        const QVariant location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute);
+        const QUrl from = reply_->url();
+        const QUrl target = from.resolved(location.toUrl());
+        if (!QList{301, 302, 303, 307, 308}.contains(status()) || !location.isValid() || !target.isValid()
+            || reply_->operation() != QNetworkAccessManager::GetOperation || ++redirects_ > redirectsAllowed
+            || !isSameOrigin(from, target))
+            return false;
+        QNetworkReply *followed = std::exchange(reply_, nullptr);
+        followed->disconnect(this);
+        followed->deleteLater();
+        body_.clear();
+        attach(client_->start(request_, target));
+        return true;
     }
 
     void finish()
     {
+        if (reply_->error() == QNetworkReply::NoError && follow())
+            return;
         // Only a 2xx status answers for the resource itself; a redirect that ends here was not followed.
         const bool isAnswer = status() / 100 == 2;
         end(reply_->error() == QNetworkReply::NoError && isAnswer);
@@ -175,6 +193,7 @@ private:
     }
 
     QPointer<HttpClient> client_;
+    const HttpRequest request_;
     QPointer<QNetworkReply> reply_;
     const qint64 limit_;
     HttpHandlers handlers_;
@@ -208,8 +227,7 @@ bool HttpClient::send(const HttpRequest &request, QObject *owner, HttpHandlers h
     const QUrl url(request.address);
     if (!isWebAddress(url))
         return false;
-    new Transfer(*this, start(request, url), request.answerLimit.value_or(answerLimit), owner,
-                 std::move(handlers));
+    new Transfer(*this, request, url, owner, std::move(handlers));
     return true;
 }
 
@@ -225,7 +243,7 @@ QNetworkReply *HttpClient::start(const HttpRequest &request, const QUrl &url)
     wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, cookies);
     wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     wire.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, idleConnectionSeconds);
-    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!request.body)
         return manager().get(wire);
 

@@ -248,8 +248,9 @@ TEST_F(HttpTest, ARedirectWithinTheOriginIsFollowedWithWhatTheRequestCarries)
 TEST_F(HttpTest, ARedirectLoopEnds)
 {
     answerWith("302 Found\r\nLocation: /again");
-    EXPECT_TRUE(exchange().startsWith("failed"));
-    EXPECT_LT(requests.size(), 10);
+    EXPECT_EQ(exchange(), "failed 302");
+    // The request and the three redirects followed, each sent once, however soon the server answers.
+    EXPECT_EQ(requests.size(), 4);
 }
 
 TEST_F(HttpTest, LoaderHearsOnlyItsNewestRequestAndOnlyWebAddresses)
