@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include "platform/FlagProvider.h"
 #include "platform/IconProvider.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ Surface::Surface(QSize size)
     , announcedSize_(size)
 {
     engine_->addImportPath("qrc:/");
+    engine_->addImageProvider("flag", new FlagProvider);
     engine_->addImageProvider("icon", new IconProvider);
     engine_->addImageProvider("published", images_);
     window_->resize(size);
