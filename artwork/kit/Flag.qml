@@ -7,21 +7,17 @@ Item {
 
     property string code
     readonly property bool known: /^[A-Za-z]{2}$/.test(code)
-    readonly property int regionalA: 0x1F1E6
 
     objectName: "flagclip"
     width: known ? 28 : 0
     height: 28
 
-    // The flags are bitmaps, which stay sharp only if they are asked for in surface pixels.
-    Text {
-        anchors.centerIn: parent
-        scale: 1 / Theme.scale
+    // The flags are bitmaps, which stay sharp only if they are asked for in surface pixels. Each is drawn
+    // once, as a picture: laying out its glyph anew in every row would cost as much as all else in the row.
+    Image {
+        anchors.fill: parent
         opacity: Theme.night ? 0.75 : 1
-        text: flag.known ? String.fromCodePoint(flag.regionalA + parseInt(flag.code[0], 36) - 10,
-                                                flag.regionalA + parseInt(flag.code[1], 36) - 10) : ""
-        textFormat: Text.PlainText
-        font.family: "Noto Color Emoji"
-        font.pixelSize: Math.round(22 * Theme.scale)
+        sourceSize: Qt.size(Math.round(28 * Theme.scale), Math.round(28 * Theme.scale))
+        source: flag.known ? `image://flag/${flag.code}/${Math.round(22 * Theme.scale)}` : ""
     }
 }

@@ -2,6 +2,8 @@
 
 #include "WidgetTest.h"
 
+#include <QImage>
+
 namespace pelorin {
 namespace {
 
@@ -50,6 +52,27 @@ TEST_F(RowListTest, AFlagShowsOnlyForACountryThatHasOne)
         row.settleLayout();
         EXPECT_EQ(row["flagclip"].width() > 0, shown) << qPrintable(code);
     }
+}
+
+TEST_F(RowListTest, AFlagIsDrawnInItsPlaceInEitherCaseOfItsCode)
+{
+    const View row = device.surface.create("kit/SearchRow", device.surface.root(), {{"text", "Greece [GR]"}});
+    const auto drawn = [&](const QString &code) {
+        row["flagclip"].set("code", code);
+        row.settleLayout();
+        return device.surface.grab().copy(row["flagclip"].surfaceRect().toAlignedRect());
+    };
+    const QImage greek = drawn("GR");
+    ASSERT_FALSE(greek.isNull());
+    const QRgb background = greek.pixel(0, 0);
+    qsizetype painted = 0;
+    for (int y = 0; y < greek.height(); ++y) {
+        for (int x = 0; x < greek.width(); ++x)
+            painted += greek.pixel(x, y) != background;
+    }
+    EXPECT_GT(painted, greek.width() * greek.height() / 4) << "the flag fills much of its place";
+    EXPECT_EQ(drawn("gr"), greek);
+    EXPECT_NE(drawn("FR"), greek);
 }
 
 } // namespace
