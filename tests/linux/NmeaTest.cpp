@@ -367,6 +367,31 @@ TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
         << "the first was last heard at second 4, and the second is taken from second 14";
 }
 
+TEST(ReceiverChoice, FollowsAReceiverThatTellsMoreThoughOthersFarAwayAreHeardBetweenItsFixes)
+{
+    const auto fixOf = [](const QByteArray &talker, double latitude, double speed, bool hasDilution) {
+        NmeaDecoder::Fix fix;
+        fix.update = {.latitude = latitude, .longitude = 11.2, .accuracy = 6, .speed = speed, .altitude = 4};
+        fix.receiver = {"", talker, 4, 4};
+        fix.hasDilution = hasDilution;
+        return fix;
+    };
+    ReceiverChoice choice;
+    NmeaDecoder::Fix first = fixOf("GP", 57.1, qQNaN(), true);
+    ASSERT_TRUE(choice.takes(first, 0s));
+    // A receiver that tells the speed too, each of its fixes after those of twenty receivers of other boats.
+    int taken = 0;
+    for (int second = 1; second < 6 && taken == 0; ++second) {
+        for (int other = 0; other < 20; ++other) {
+            NmeaDecoder::Fix far = fixOf(QByteArray::number(10 + other), -30.0 - second, qQNaN(), false);
+            choice.takes(far, second * 1s);
+        }
+        NmeaDecoder::Fix fix = fixOf("GN", 57.1 + second * 1e-5, 3, true);
+        taken = choice.takes(fix, second * 1s) ? second : 0;
+    }
+    EXPECT_EQ(taken, ReceiverChoice::fixesToTellMore);
+}
+
 TEST(ReceiverChoice, KeepsTheAccuracyOfTheFollowedReceiverAmongOtherTalkersForAWhile)
 {
     // An HDOP once, then positions without one, each after those of eight other receivers.

@@ -98,8 +98,14 @@ bool ReceiverChoice::tellsMore(const NmeaDecoder::Fix &fix, Millis now)
 {
     auto heard = std::ranges::find(heard_, fix.receiver, &Heard::receiver);
     if (heard == heard_.end()) {
-        if (heard_.size() >= mostHeard)
-            heard_.erase(std::ranges::min_element(heard_, {}, &Heard::heard));
+        // The traffic of other boats and of receivers that err, however much of it comes at once, does not
+        // crowd out the receivers on board: those heard near the followed one the fewest times in a row go
+        // first.
+        if (heard_.size() >= mostHeard) {
+            heard_.erase(std::ranges::min_element(heard_, [](const Heard &a, const Heard &b) {
+                return std::pair(a.fixesOnBoard, a.heard) < std::pair(b.fixesOnBoard, b.heard);
+            }));
+        }
         heard = heard_.insert(heard_.end(), Heard{.receiver = fix.receiver});
     }
     std::shift_right(std::begin(heard->told), std::end(heard->told), 1);
