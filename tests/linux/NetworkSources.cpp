@@ -1,7 +1,7 @@
 #include "drive/device/VirtualClock.h"
 #include "linux/Network.h"
 #include "platform/linux/location/LocationSource.h"
-#include "platform/linux/location/ReceiverChoice.h"
+#include "platform/linux/location/NmeaReading.h"
 #include "support/RealTime.h"
 #include "support/Testing.h"
 
@@ -69,18 +69,21 @@ void pass(drive::VirtualClock &clock, Millis until)
 
 QList<Delivery> throughTheDecoder(const QList<Chunk> &chunks)
 {
-    NmeaDecoder decoder;
-    ReceiverChoice choice;
+    NmeaReading reading;
     QList<Delivery> deliveries;
-    const auto take = [&](QList<NmeaDecoder::Fix> fixes, Millis now) {
-        for (NmeaDecoder::Fix &fix : fixes) {
-            if (choice.takes(fix, now))
-                deliveries.append({plausible(fix.update), now});
-        }
+    const auto take = [&](const QList<NmeaReading::Fix> &fixes, Millis now) {
+        for (const NmeaReading::Fix &fix : fixes)
+            deliveries.append({plausible(fix.update), now});
     };
-    for (const Chunk &chunk : chunks)
-        take(decoder.feed(chunk.bytes), chunk.at);
-    take(decoder.finish(), chunks.isEmpty() ? 0ms : chunks.last().at);
+    for (const Chunk &chunk : chunks) {
+        while (const std::optional<Millis> due = reading.nextDue()) {
+            if (*due > chunk.at)
+                break;
+            take(reading.settle(*due), *due);
+        }
+        take(reading.feed(chunk.bytes, chunk.at), chunk.at);
+    }
+    take(reading.finish(), chunks.isEmpty() ? 0ms : chunks.last().at);
     return deliveries;
 }
 

@@ -2,7 +2,7 @@
 #include "drive/device/VirtualClock.h"
 #include "format/Geodesy.h"
 #include "platform/linux/location/LocationSource.h"
-#include "platform/linux/location/ReceiverChoice.h"
+#include "platform/linux/location/NmeaReading.h"
 #include "platform/linux/location/SocketLocation.h"
 #include "support/ChildProcess.h"
 #include "support/RealTime.h"
@@ -21,12 +21,12 @@
 namespace pelorin {
 namespace {
 
-/// The fixes of a whole stream.
-QList<NmeaDecoder::Fix> fixesOf(const QByteArray &stream)
+/// The positions handed on of a whole recording.
+QList<NmeaReading::Fix> fixesOf(const QByteArray &stream)
 {
-    NmeaDecoder decoder;
-    QList<NmeaDecoder::Fix> fixes = decoder.feed(stream);
-    return fixes + decoder.finish();
+    NmeaReading reading;
+    QList<NmeaReading::Fix> fixes = reading.feed(stream);
+    return fixes + reading.finish();
 }
 
 /// A receiver's sentences for the moment at \a second, making 6 kn north, 12.5 m up at an HDOP of 8.
@@ -46,7 +46,7 @@ struct MomentSentences {
     QByteArray vtg() const { return sentence("GPVTG,0.0,T,,M,6.0,N,11.1,K,A"); }
 };
 
-TEST(NmeaDecoder, MakesOneFixOfTheSentencesOfAMomentWhateverTheirTalkersAndDecimals)
+TEST(NmeaReading, MakesOneFixOfTheSentencesOfAMomentWhateverTheirTalkersAndDecimals)
 {
     constexpr double sixKnots = 6 * 1852 / 3600.0;
     struct Case {
@@ -76,7 +76,7 @@ TEST(NmeaDecoder, MakesOneFixOfTheSentencesOfAMomentWhateverTheirTalkersAndDecim
          [](const MomentSentences &m) { return m.gga() + sentence("GPVTG,0.0,T,,M,6.0,N,11.1,K,S"); },
          qQNaN(), 12.5, 48},
         {"RMC alone", [](const MomentSentences &m) { return m.rmc(); }, sixKnots, qQNaN(),
-         NmeaDecoder::nominalAccuracy},
+         NmeaReading::nominalAccuracy},
         {"GGA alone", [](const MomentSentences &m) { return m.gga(); }, qQNaN(), 12.5, 48},
     };
     const auto near = [](double value, double expected) {
@@ -87,11 +87,11 @@ TEST(NmeaDecoder, MakesOneFixOfTheSentencesOfAMomentWhateverTheirTalkersAndDecim
         QByteArray stream;
         for (int second = 0; second < 5; ++second)
             stream += moment({second});
-        const QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
+        const QList<NmeaReading::Fix> fixes = fixesOf(stream);
         ASSERT_GE(fixes.size(), 5) << what;
         // The last two moments are whole.
         EXPECT_NE(fixes.at(fixes.size() - 2).time, fixes.at(fixes.size() - 3).time) << what;
-        const NmeaDecoder::Fix &last = fixes.last();
+        const NmeaReading::Fix &last = fixes.last();
         const LocationUpdate &update = last.update;
         // The finer place of the two.
         EXPECT_NEAR(update.latitude, 37.5 + 4e-4 + (stream.contains("GGA") ? 0.00004 / 60 : 0), 1e-12)
@@ -105,7 +105,7 @@ TEST(NmeaDecoder, MakesOneFixOfTheSentencesOfAMomentWhateverTheirTalkersAndDecim
     }
 }
 
-TEST(NmeaDecoder, AMomentTakesWhatItLeavesEmptyFromTheMomentJustBeforeWhileThatIsFresh)
+TEST(NmeaReading, AMomentTakesWhatItLeavesEmptyFromTheMomentJustBeforeWhileThatIsFresh)
 {
     // A GGA and an RMC at the first second, then RMCs without a speed: one and two seconds later, which are
     // within a fix interval of it, then four and twenty-nine.
@@ -114,7 +114,7 @@ TEST(NmeaDecoder, AMomentTakesWhatItLeavesEmptyFromTheMomentJustBeforeWhileThatI
                         + ",,,050324,,,A");
     };
     const MomentSentences first{0};
-    const QList<NmeaDecoder::Fix> fixes = fixesOf(
+    const QList<NmeaReading::Fix> fixes = fixesOf(
         first.rmc() + sentence("GNGGA," + first.time() + ',' + first.coarser() + ",1,08,8.0,12.5,M,35.0,M,,")
         + noSpeed(1) + noSpeed(2) + noSpeed(4) + noSpeed(29));
     ASSERT_EQ(fixes.size(), 5);
@@ -126,11 +126,11 @@ TEST(NmeaDecoder, AMomentTakesWhatItLeavesEmptyFromTheMomentJustBeforeWhileThatI
     for (qsizetype i = 0; i < fixes.size(); ++i) {
         EXPECT_EQ(qIsNaN(fixes[i].update.speed), qIsNaN(expected[i].first)) << i;
         EXPECT_EQ(qIsNaN(fixes[i].update.altitude), qIsNaN(expected[i].second)) << i;
-        EXPECT_EQ(fixes[i].hasDilution, i == 0) << i;
+        EXPECT_EQ(fixes[i].hasDilution, i <= 2) << i;
     }
 }
 
-TEST(NmeaDecoder, AVtgJoinsItsMomentBeyondTheFixesOfAPlotterInDemoMode)
+TEST(NmeaReading, AVtgJoinsItsMomentBeyondTheFixesOfAPlotterInDemoMode)
 {
     // Those simulated fixes come between a receiver's GGA and its VTG, which tells another speed each second.
     const auto knots = [](int second) { return 6.0 + second; };
@@ -143,13 +143,13 @@ TEST(NmeaDecoder, AVtgJoinsItsMomentBeyondTheFixesOfAPlotterInDemoMode)
                   + sentence("GPGLL," + demo + ',' + timeField(second) + ",A,S")
                   + sentence("GNVTG,0.0,T,,M," + QByteArray::number(knots(second)) + ",N,,K,A");
     }
-    const QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
+    const QList<NmeaReading::Fix> fixes = fixesOf(stream);
     ASSERT_EQ(fixes.size(), 5);
     for (int second = 0; second < 5; ++second)
         EXPECT_NEAR(fixes[second].update.speed, knots(second) * 1852 / 3600, 1e-9) << second;
 }
 
-TEST(NmeaDecoder, ALoneSentenceOfAReceiverTeachesNothingOfWhatItsMomentsHold)
+TEST(NmeaReading, ALoneSentenceOfAReceiverTeachesNothingOfWhatItsMomentsHold)
 {
     // A receiver that gave GGA and VTG, a lone RMC of its make at a far place, then RMC and GGA.
     QByteArray stream;
@@ -161,15 +161,16 @@ TEST(NmeaDecoder, ALoneSentenceOfAReceiverTeachesNothingOfWhatItsMomentsHold)
         const QByteArray place = placeFields(37.5, 23.25 + second * 1e-4, 4);
         stream += rmcAt("GN", place, second) + ggaAt("GN", place, second);
     }
-    const QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
-    ASSERT_EQ(fixes.size(), 7);
-    for (const NmeaDecoder::Fix &fix : fixes) {
+    // That one is another device's, far from where the receiver's track leads.
+    const QList<NmeaReading::Fix> fixes = fixesOf(stream);
+    ASSERT_EQ(fixes.size(), 6);
+    for (const NmeaReading::Fix &fix : fixes) {
         EXPECT_FALSE(qIsNaN(fix.update.speed)) << fix.time.toString().toStdString();
-        EXPECT_EQ(qIsNaN(fix.update.altitude), fix.update.latitude > 50) << fix.time.toString().toStdString();
+        EXPECT_FALSE(qIsNaN(fix.update.altitude)) << fix.time.toString().toStdString();
     }
 }
 
-TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
+TEST(NmeaReading, TakesNoPositionFromTheRestOfABoatsTraffic)
 {
     const QByteArray noise[] = {
         "!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n",
@@ -224,7 +225,7 @@ TEST(NmeaDecoder, TakesNoPositionFromTheRestOfABoatsTraffic)
         EXPECT_TRUE(fixesOf(line).isEmpty()) << line.constData();
 }
 
-TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
+TEST(NmeaReading, FindsAPositionHoweverItIsSent)
 {
     const QByteArray streams[] = {
         rmc(),
@@ -238,13 +239,13 @@ TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
         QByteArray(5000, 'x') + rmc(),
     };
     for (const QByteArray &stream : streams) {
-        NmeaDecoder decoder;
+        NmeaReading reading;
         QList<LocationUpdate> updates;
         for (const char byte : stream) {
-            for (const NmeaDecoder::Fix &fix : decoder.feed(QByteArray(1, byte)))
+            for (const NmeaReading::Fix &fix : reading.feed(QByteArray(1, byte)))
                 updates.append(fix.update);
         }
-        for (const NmeaDecoder::Fix &fix : decoder.finish())
+        for (const NmeaReading::Fix &fix : reading.finish())
             updates.append(fix.update);
         ASSERT_EQ(updates.size(), 1) << stream.right(100).constData();
         EXPECT_DOUBLE_EQ(updates[0].latitude, 37.5);
@@ -252,55 +253,49 @@ TEST(NmeaDecoder, FindsAPositionHoweverItIsSent)
     }
 }
 
-TEST(NmeaDecoder, TellsReceiversApartAndCompletesEachWithWhatItToldItself)
+TEST(NmeaReading, TellsReceiversApartAndCompletesEachWithWhatItToldItself)
 {
-    using Receiver = NmeaDecoder::Receiver;
-    const std::pair<QByteArray, Receiver> lines[] = {
+    using Way = NmeaReading::Way;
+    const std::pair<QByteArray, Way> lines[] = {
         {rmc(), {"", "GP", 3, 3}},
         {gga(), {"", "GP", 3, 3}},
         {sentence("IIGLL,3730.0000,N,02315.00000,E,120000,A,A"), {"", "II", 4, 5}},
         {"\\g:1-2-73,s:ais,c:1709629200*5D\\" + rmc(), {"ais", "GP", 3, 3}},
     };
-    for (const auto &[line, receiver] : lines)
-        EXPECT_EQ(NmeaDecoder().decode(line).value().receiver, receiver) << line.constData();
+    for (const auto &[line, way] : lines)
+        EXPECT_EQ(NmeaReading::decode(line).value().way, way) << line.constData();
 
-    // One receiver that writes two talkers is one, once it has done so moment after moment; two that lie
-    // metres apart, whose clocks differ, or that both write an RMC, as a repeater does, are two.
+    // Another way of writing at the followed receiver's time and place is one of its ways, whatever it
+    // writes; one that lies metres apart or whose clock differs is another receiver's.
     struct Case {
         const char *what;
         QByteArray (*other)(int second);
-        bool isTwo;
+        bool isOne;
     };
     const auto place = [](int second, double north = 0) {
         return placeFields(37.5 + second / 6000.0 + north, 23.25, 3);
     };
     static const auto at = place;
     const Case cases[] = {
-        {"one", [](int second) { return ggaAt("II", at(second, 0), second); }, false},
-        {"apart", [](int second) { return ggaAt("II", at(second, 4 / 111120.0), second); }, true},
-        {"on another clock", [](int second) { return ggaAt("II", at(second, 0), second + 1); }, true},
-        {"a repeater", [](int second) { return rmcAt("II", at(second, 0), second); }, true},
+        {"one", [](int second) { return ggaAt("II", at(second, 0), second); }, true},
+        {"apart", [](int second) { return ggaAt("II", at(second, 4 / 111120.0), second); }, false},
+        {"on another clock", [](int second) { return ggaAt("II", at(second, 0), second + 1); }, false},
     };
-    for (const auto &[what, other, isTwo] : cases) {
+    for (const auto &[what, other, isOne] : cases) {
         QByteArray stream;
         for (int second = 0; second < 5; ++second)
-            stream += other(second) + rmcAt("GP", place(second), second);
-        const QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
-        const bool isOne = !isTwo;
-        if (isTwo)
-            ASSERT_EQ(fixes.size(), 10) << what;
-        // The first moments may be heard in pieces, until it is known that the two are one.
-        else
-            ASSERT_NE(fixes.at(fixes.size() - 2).time, fixes.at(fixes.size() - 3).time) << what;
-        NmeaDecoder::Fix last = fixes.last();
-        last.update.altitude = qIsNaN(last.update.altitude) ? -1 : last.update.altitude;
-        EXPECT_EQ(last.update.accuracy, isOne ? 12 : NmeaDecoder::nominalAccuracy) << what;
-        EXPECT_EQ(last.update.altitude, isOne ? 4 : -1) << what;
-        EXPECT_EQ(last.receivers.size(), isOne ? 2 : 1) << what;
+            stream += rmcAt("GP", place(second), second) + other(second);
+        const QList<NmeaReading::Fix> fixes = fixesOf(stream);
+        ASSERT_EQ(fixes.size(), 5) << what;
+        for (const NmeaReading::Fix &fix : fixes) {
+            EXPECT_EQ(fix.way.talker, "GP") << what;
+            EXPECT_EQ(fix.update.accuracy, isOne ? 12 : NmeaReading::nominalAccuracy) << what;
+            EXPECT_EQ(qIsNaN(fix.update.altitude), !isOne) << what;
+        }
     }
 
-    // Nor is a repeater made one with the plotter whose RMC it repeats, at the time of the plotter's GLL
-    // of the next second, by a demo that writes simulated fixes elsewhere as the plotter writes its own.
+    // Nor is a repeater's RMC taken for the plotter's moment, at the time of the plotter's GLL of the next
+    // second, nor a demo that writes simulated fixes elsewhere as the plotter writes its own.
     QByteArray yacht;
     for (int second = 0; second < 12; second += 2) {
         const QByteArray demo =
@@ -309,90 +304,53 @@ TEST(NmeaDecoder, TellsReceiversApartAndCompletesEachWithWhatItToldItself)
                  + sentence("GPGLL," + place(second) + ',' + timeField(second + 1) + ",A")
                  + rmcAt("II", place(second), second + 1);
     }
-    for (const NmeaDecoder::Fix &fix : fixesOf(yacht)) {
-        EXPECT_EQ(fix.receivers.size(), 1) << fix.time.toString().toStdString();
-        EXPECT_TRUE(fix.receiver.talker == "II" || fix.update.altitude >= 0)
-            << fix.time.toString().toStdString();
+    const QList<NmeaReading::Fix> fixes = fixesOf(yacht);
+    ASSERT_EQ(fixes.size(), 6);
+    for (int moment = 0; moment < 6; ++moment) {
+        EXPECT_EQ(fixes[moment].time, QTime(23, 59, 50).addSecs(2 * moment)) << moment;
+        EXPECT_EQ(fixes[moment].update.altitude, 2 * moment) << moment;
     }
 }
 
-TEST(ReceiverChoice, FollowsTheFirstReceiverUntilItFallsSilent)
+TEST(NmeaReading, FollowsTheFirstReceiverUntilItFallsSilent)
 {
     /// A second receiver, some 4 m north of the first.
     struct Second {
         const char *what;
         QByteArray (*rmc)(int second);
-        /// Whether it may come first in a moment.
-        bool isToldApart;
     };
     const Second seconds[] = {
-        {"another talker", [](int second) { return rmcAt("II", nearby, second); }, true},
-        {"more decimals", [](int second) { return rmcAt("GP", "3730.0021,N,02315.0000,E", second); }, true},
-        {"named by a multiplexer", [](int second) { return "\\s:ais*1F\\" + rmcAt("GP", nearby, second); },
-         true},
-        {"alike", [](int second) { return rmcAt("GP", nearby, second); }, false},
+        {"another talker", [](int second) { return rmcAt("II", nearby, second); }},
+        {"more decimals", [](int second) { return rmcAt("GP", "3730.0021,N,02315.0000,E", second); }},
+        {"named by a multiplexer", [](int second) { return "\\s:ais*1F\\" + rmcAt("GP", nearby, second); }},
+        {"alike", [](int second) { return rmcAt("GP", nearby, second); }},
     };
-    const auto taken = [](const QByteArray &stream, ReceiverChoice &choice, NmeaDecoder &decoder) {
+    const auto latitudes = [](const QByteArray &stream) {
         QList<double> latitudes;
-
-        // Each fix is heard at the moment that it gives.
-        for (const NmeaDecoder::Fix &fix : decoder.feed(stream)) {
-            if (choice.takes(fix, (Millis(QTime(23, 59, 50).msecsTo(fix.time)) + 24h) % 24h))
-                latitudes.append(fix.update.latitude);
-        }
+        for (const NmeaReading::Fix &fix : fixesOf(stream))
+            latitudes.append(fix.update.latitude);
         return latitudes;
     };
-    const auto latitudeOf = [](const QByteArray &line) {
-        return NmeaDecoder().decode(line).value().update.latitude;
-    };
-    const double first = latitudeOf(rmc()), north = latitudeOf(seconds[0].rmc(0));
-    for (const auto &[what, second, isToldApart] : seconds) {
+    const double first = NmeaReading::decode(rmc()).value().update.latitude;
+    const double north = NmeaReading::decode(seconds[0].rmc(0)).value().update.latitude;
+    for (const auto &[what, second] : seconds) {
+        // Either first in a moment; a twin alike in every way writes each kind just after the other.
         QByteArray both;
-        for (int moment = 0; moment < 20; ++moment) {
-            const QByteArray fix = rmc(moment) + gga(moment);
-            both += isToldApart && moment % 2 == 1 ? second(moment) + fix : fix + second(moment);
-        }
-        ReceiverChoice choice;
-        NmeaDecoder decoder;
-        EXPECT_EQ(taken(both, choice, decoder), QList<double>(20, first)) << what;
+        for (int moment = 0; moment < 20; ++moment)
+            both += moment % 2 == 1 ? second(moment) + rmc(moment) + gga(moment)
+                                    : rmc(moment) + second(moment) + gga(moment);
+        EXPECT_EQ(latitudes(both), QList<double>(20, first)) << what;
     }
 
     // Only the second, while the first is silent for a while; then both again.
     QByteArray stream;
     for (int moment = 0; moment < 30; ++moment)
         stream += (moment < 5 || moment >= 20 ? rmc(moment) : "") + seconds[0].rmc(moment);
-    ReceiverChoice choice;
-    NmeaDecoder decoder;
-    EXPECT_EQ(taken(stream, choice, decoder), QList<double>(5, first) + QList<double>(16, north))
+    EXPECT_EQ(latitudes(stream), QList<double>(5, first) + QList<double>(16, north))
         << "the first was last heard at second 4, and the second is taken from second 14";
 }
 
-TEST(ReceiverChoice, FollowsAReceiverThatTellsMoreThoughOthersFarAwayAreHeardBetweenItsFixes)
-{
-    const auto fixOf = [](const QByteArray &talker, double latitude, double speed, bool hasDilution) {
-        NmeaDecoder::Fix fix;
-        fix.update = {.latitude = latitude, .longitude = 11.2, .accuracy = 6, .speed = speed, .altitude = 4};
-        fix.receiver = {"", talker, 4, 4};
-        fix.hasDilution = hasDilution;
-        return fix;
-    };
-    ReceiverChoice choice;
-    NmeaDecoder::Fix first = fixOf("GP", 57.1, qQNaN(), true);
-    ASSERT_TRUE(choice.takes(first, 0s));
-    // A receiver that tells the speed too, each of its fixes after those of twenty receivers of other boats.
-    int taken = 0;
-    for (int second = 1; second < 6 && taken == 0; ++second) {
-        for (int other = 0; other < 20; ++other) {
-            NmeaDecoder::Fix far = fixOf(QByteArray::number(10 + other), -30.0 - second, qQNaN(), false);
-            choice.takes(far, second * 1s);
-        }
-        NmeaDecoder::Fix fix = fixOf("GN", 57.1 + second * 1e-5, 3, true);
-        taken = choice.takes(fix, second * 1s) ? second : 0;
-    }
-    EXPECT_EQ(taken, ReceiverChoice::fixesToTellMore);
-}
-
-TEST(ReceiverChoice, KeepsTheAccuracyOfTheFollowedReceiverAmongOtherTalkersForAWhile)
+TEST(NmeaReading, KeepsTheAccuracyOfTheFollowedReceiverAmongOtherTalkersForAWhile)
 {
     // An HDOP once, then positions without one, each after those of eight other receivers.
     QByteArray stream = gga(0) + rmc(0);
@@ -401,21 +359,15 @@ TEST(ReceiverChoice, KeepsTheAccuracyOfTheFollowedReceiverAmongOtherTalkersForAW
             stream += rmcAt(talker, nearby, second);
         stream += rmc(second);
     }
-    NmeaDecoder decoder;
-    QList<NmeaDecoder::Fix> fixes = decoder.feed(stream);
-    fixes += decoder.finish();
-    ReceiverChoice choice;
     QList<double> accuracies;
-    for (NmeaDecoder::Fix &fix : fixes) {
-        if (choice.takes(fix, (Millis(QTime(23, 59, 50).msecsTo(fix.time)) + 24h) % 24h))
-            accuracies.append(fix.update.accuracy);
-    }
-    const int kept = ReceiverChoice::usesOfAnAccuracy;
-    EXPECT_EQ(accuracies,
-              QList<double>(1 + kept, 12) + QList<double>(30 - kept, NmeaDecoder::nominalAccuracy));
+    for (const NmeaReading::Fix &fix : fixesOf(stream))
+        accuracies.append(fix.update.accuracy);
+    // Fresh for two seconds, then taken for a while.
+    const int kept = NmeaReading::usesOfAnAccuracy;
+    EXPECT_EQ(accuracies, QList<double>(3 + kept, 12) + QList<double>(28 - kept, NmeaReading::nominalAccuracy));
 }
 
-TEST(NmeaDecoder, TakesTheEdgesOfTheGlobe)
+TEST(NmeaReading, TakesTheEdgesOfTheGlobe)
 {
     const std::pair<QByteArray, LatLon> places[] = {
         {"9000.0000,N,18000.0000,W", {90, -180}},
@@ -424,14 +376,14 @@ TEST(NmeaDecoder, TakesTheEdgesOfTheGlobe)
         {"00.5,N,05959.99,E", {0.5 / 60, 59 + 59.99 / 60}},
     };
     for (const auto &[place, where] : places) {
-        const auto fix = NmeaDecoder().decode(rmcAt("GP", place, 0));
+        const auto fix = NmeaReading::decode(rmcAt("GP", place, 0));
         ASSERT_TRUE(fix) << place.constData();
         EXPECT_NEAR(fix->update.latitude, where.lat, 1e-9) << place.constData();
         EXPECT_NEAR(fix->update.longitude, where.lon, 1e-9) << place.constData();
     }
 }
 
-TEST(NmeaDecoder, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMomentsWhole)
+TEST(NmeaReading, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMomentsWhole)
 {
     // Its first moment an RMC alone, then RMC and GGA, each as many metres up as its second; a lone RMC of
     // its make with a time far off lay where it passes long after, just as a stalled clock gives the right
@@ -455,12 +407,10 @@ TEST(NmeaDecoder, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMoments
             stream += rmcOf(timeAt(second), placeAt(second))
                       + sentence("GNGGA," + timeAt(second) + ',' + placeAt(second) + ",1,08,8.0,"
                                  + QByteArray::number(second) + ",M,35.0,M,,");
-        QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
-        // The GGA of the second moment is a part of it, which came after it was given.
-        fixes.removeIf([](const NmeaDecoder::Fix &fix) { return fix.time == QTime(1, 30) || fix.isPart; });
+        // That lone one is far from where the receiver's track leads.
+        const QList<NmeaReading::Fix> fixes = fixesOf(stream);
         ASSERT_EQ(fixes.size(), seconds) << what;
         for (qsizetype second = 0; second < fixes.size(); ++second) {
-            EXPECT_EQ(fixes[second].receiver.twin, 0) << what << ' ' << second;
             EXPECT_NEAR(fixes[second].update.latitude, 37.5 + second * 1e-4, 2e-6) << what;
             if (second > 1) {
                 EXPECT_EQ(fixes[second].update.altitude, second) << what;
@@ -469,10 +419,10 @@ TEST(NmeaDecoder, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMoments
     }
 }
 
-TEST(NmeaDecoder, KnowsAReceiverWrittenInTwoWaysFromTheMomentThatShowsIt)
+TEST(NmeaReading, KnowsAReceiverWrittenInTwoWaysFromTheMomentThatShowsIt)
 {
     // GNRMC and GNGGA with four decimals, then GNRMC with four and GPGGA with five, by turns first, each
-    // moment as many metres up as its second and after an instrument's RMC at a place of its own: at a time
+    // moment as many metres up as its second and before an instrument's RMC at a place of its own: at a time
     // that never moves on, and at one that does.
     for (const bool isStuck : {true, false}) {
         QByteArray stream;
@@ -485,13 +435,13 @@ TEST(NmeaDecoder, KnowsAReceiverWrittenInTwoWaysFromTheMomentThatShowsIt)
             const QByteArray gga = sentence((isMixed ? "GPGGA," : "GNGGA,") + time + ','
                                             + (isMixed ? moment.finer() : moment.coarser()) + ",1,08,8.0,"
                                             + QByteArray::number(second) + ",M,35.0,M,,");
-            stream += sentence("IIRMC," + time + ",A," + placeFields(10 + second / 100.0, 100, 2)
-                               + ",6.0,0.0,050324,,,A")
-                      + (second % 2 ? gga + rmc : rmc + gga);
+            stream += (second % 2 ? gga + rmc : rmc + gga)
+                      + sentence("IIRMC," + time + ",A," + placeFields(10 + second / 100.0, 100, 2)
+                                 + ",6.0,0.0,050324,,,A");
         }
         QList<double> altitudes;
-        for (const NmeaDecoder::Fix &fix : fixesOf(stream)) {
-            if (fix.update.longitude < 50 && !fix.isPart)
+        for (const NmeaReading::Fix &fix : fixesOf(stream)) {
+            if (fix.update.longitude < 50)
                 altitudes.append(fix.update.altitude);
         }
         // Of its moments written in two ways, the first two are two receivers' to the decoder, and the first
@@ -502,7 +452,7 @@ TEST(NmeaDecoder, KnowsAReceiverWrittenInTwoWaysFromTheMomentThatShowsIt)
     }
 }
 
-TEST(NmeaDecoder, KnowsAReceiversWaysOfWritingAmongManyOthers)
+TEST(NmeaReading, KnowsAReceiversWaysOfWritingAmongManyOthers)
 {
     // Sentences of three hundred sources, each heard now and then at a place of its own, among the moments of
     // a receiver that writes GNRMC with four decimals and GPGGA with five, its GGA as GNGGA with four for a
@@ -527,15 +477,15 @@ TEST(NmeaDecoder, KnowsAReceiversWaysOfWritingAmongManyOthers)
                 + ggaAt(isOtherWay ? "GN" : "GP", placeFields(latitude, 23.25, isOtherWay ? 4 : 5), second)
                 + others.join();
         }
-        QList<NmeaDecoder::Fix> fixes = fixesOf(stream);
-        fixes.removeIf([](const NmeaDecoder::Fix &fix) { return fix.update.longitude > 50 || fix.isPart; });
+        QList<NmeaReading::Fix> fixes = fixesOf(stream);
+        fixes.removeIf([](const NmeaReading::Fix &fix) { return fix.update.longitude > 50; });
         ASSERT_GE(fixes.size(), seconds) << otherWayFrom;
         // Until its two ways have given two moments alike, each after the last in which the other's kind was
         // its own, it is two receivers to the decoder.
         const auto isLearning = [](int second) {
             return second < 4 || (second >= otherWayTo && second < otherWayTo + 4);
         };
-        for (const NmeaDecoder::Fix &fix : std::as_const(fixes)) {
+        for (const NmeaReading::Fix &fix : std::as_const(fixes)) {
             const int second = (QTime(23, 59, 50).secsTo(fix.time) + 86400) % 86400;
             if (!isLearning(second)) {
                 EXPECT_EQ(fix.update.altitude, second) << otherWayFrom << ' ' << second;
@@ -544,22 +494,24 @@ TEST(NmeaDecoder, KnowsAReceiversWaysOfWritingAmongManyOthers)
     }
 }
 
-TEST(ReceiverChoice, FollowsAReceiverWhoseTimeIsEmptyUnreadableOrStuck)
+TEST(NmeaReading, FollowsAReceiverWhoseTimeIsEmptyUnreadableOrStuck)
 {
     const QByteArray times[] = {"", "996000", "12000x", "1e5", "120000"};
     for (const QByteArray &time : times) {
-        ReceiverChoice choice;
-        NmeaDecoder decoder;
-        int taken = 0;
+        NmeaReading reading;
+        QList<NmeaReading::Fix> fixes;
+        // Each second on a link.
         for (int second = 0; second < 12; ++second) {
             const QByteArray place = placeFields(37.5 + second / 6000.0, 23.25, 4);
-            const auto fix =
-                decoder.decode(sentence("GPRMC," + time + ",A," + place + ",10.0,0.0,050324,,,A"));
-            ASSERT_TRUE(fix) << time.constData();
-            EXPECT_EQ(fix->time.isValid(), time == "120000") << time.constData();
-            taken += choice.takes(*fix, second * 1s);
+            fixes += reading.settle(second * 1s);
+            fixes += reading.feed(sentence("GPRMC," + time + ",A," + place + ",10.0,0.0,050324,,,A"), second * 1s);
         }
-        EXPECT_EQ(taken, 12) << time.constData();
+        fixes += reading.finish();
+        ASSERT_EQ(fixes.size(), 12) << time.constData();
+        for (int second = 0; second < 12; ++second) {
+            EXPECT_EQ(fixes[second].time.isValid(), time == "120000") << time.constData();
+            EXPECT_NEAR(fixes[second].update.latitude, 37.5 + second / 6000.0, 1e-6) << time.constData();
+        }
     }
 }
 
@@ -979,7 +931,7 @@ TEST_F(NmeaSource, ALinkFollowsOneReceiver)
     link->write(rmc(0) + gga(0) + rmcAt("II", nearby, 0));
     ASSERT_TRUE(eventually([&] { return pass(10ms), updates.size() == 1; }));
 
-    pass(ReceiverChoice::longestSilence);
+    pass(NmeaReading::longestSilence);
     link->write(rmcAt("II", nearby, 10));
     ASSERT_TRUE(eventually([&] { return pass(10ms), updates.size() == 2; }));
     EXPECT_LT(updates[0].latitude, updates[1].latitude);

@@ -6,6 +6,7 @@
 #include "linux/Network.h"
 #include "linux/Sentences.h"
 #include "platform/linux/location/LocationSource.h"
+#include "platform/linux/location/NmeaReading.h"
 #include "platform/linux/location/SocketLocation.h"
 #include "support/RealTime.h"
 #include "support/Testing.h"
@@ -105,11 +106,11 @@ public:
                                                             : std::pair{gga("GN", 4), gga("GN", 4) + vtg};
         // As the decoder makes it, to the last bit: at the finest of its places, that of its GGA.
         const auto placeOf = [](const QByteArray &sentence) {
-            const LocationUpdate update = NmeaDecoder().decode(sentence).value().update;
+            const LocationUpdate update = NmeaReading::decode(sentence).value().update;
             return Place{update.latitude, update.longitude};
         };
         const QByteArray finest = style == Style::Mixed ? gga("GP", 5) : gga("GN", 4);
-        const LocationUpdate update = NmeaDecoder().decode(finest).value().update;
+        const LocationUpdate update = NmeaReading::decode(finest).value().update;
         return {{bytes, placeOf(finest)}, first, update.altitude, {placeOf(finest), placeOf(gga("GN", 4))}};
     }
 
@@ -369,7 +370,7 @@ private:
     QList<QByteArray> vtgTalkers_{std::begin(otherTalkers), std::end(otherTalkers)};
 };
 
-TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
+TEST(HostileReceiver, EveryFixThatTheReadingGivesIsTheSoundReceiversAndNoneIsMissed)
 {
     HostileReceiver receiver(trial::seed());
     const int lines = trial::size(20000, 1000000);
@@ -394,18 +395,16 @@ TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
             sound.insert(*fix.place, fix.altitude);
             expected += *fix.place;
         } else {
-            const Line next = receiver.noise(line / 50);
-            stream += next.bytes;
-            if (next.place)
-                expected += *next.place;
+            // A true fix among the noise is another receiver's, far from the sound one.
+            stream += receiver.noise(line / 50).bytes;
         }
         if (receiver.dice().chance(0.001))
             stream += receiver.longLine(receiver.dice().between(100, 100000));
     }
-    NmeaDecoder decoder;
+    NmeaReading reading;
     QList<Place> found;
-    const auto take = [&](const QList<NmeaDecoder::Fix> &fixes) {
-        for (const NmeaDecoder::Fix &fix : fixes) {
+    const auto take = [&](const QList<NmeaReading::Fix> &fixes) {
+        for (const NmeaReading::Fix &fix : fixes) {
             ASSERT_TRUE(isPossible(fix.update)) << fix.update.latitude << ' ' << fix.update.longitude;
             const Place place{fix.update.latitude, fix.update.longitude};
             found.append(place);
@@ -419,12 +418,11 @@ TEST(HostileReceiver, EveryFixThatTheDecoderGivesIsATrueOneAndNoneIsMissed)
     };
     for (qsizetype at = 0; at < stream.size();) {
         const qsizetype size = receiver.dice().between(1, 3000);
-        take(decoder.feed(stream.mid(at, size)));
+        take(reading.feed(stream.mid(at, size)));
         at += size;
     }
-    take(decoder.finish());
-    // A moment is over when the stream shows it, which is sooner for some than for others: each fix
-    // found is one expected, in any order, and each expected is found.
+    take(reading.finish());
+    // Each fix found is one of the sound receiver's, and each of those is found.
     const auto multisetOf = [](const QList<Place> &places) {
         std::multimap<double, double> set;
         for (const auto &[lat, lon] : places)
@@ -561,7 +559,7 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
             // Where the way followed falls silent, the other is followed after the moments that it takes:
             // none may come of this one, however long the wait for it.
             const Place last{updates.last().latitude, updates.last().longitude};
-            if (isLearningOnLink && !isNew && soundPlaces.contains(last) && waited > NmeaDecoder::longestWait)
+            if (isLearningOnLink && !isNew && soundPlaces.contains(last) && waited > NmeaReading::longestWait)
                 return true;
             return sound.places.contains(last)
                    && (isLearning
@@ -767,6 +765,7 @@ protected:
             ways += track.ways;
         receiver.avoid(ways);
         const QList<network::Chunk> chunks = withNoise(recording, receiver);
+        if (qEnvironmentVariableIsSet("DUMPX")) { QFile f(QString("/tmp/dump-%1.nmea").arg(QLatin1String(network::nameOf(shape)))); f.open(QIODevice::WriteOnly); for (auto &c : chunks) f.write(c.bytes); }
         const network::Verdict verdict = network::judge(recording, network::deliver(chunks, source), source);
         trial::report(
             QString("hostile %1 network %2").arg(QLatin1String(network::nameOf(shape)), QLatin1String(way)),

@@ -37,18 +37,18 @@ QTime later(QTime time, Millis by)
     return time.addMSecs(int(by.count()));
 }
 
-bool isAtTheSamePlace(const NmeaDecoder::Fix &fix, double latitude, double longitude)
+bool isAtTheSamePlace(const NmeaReading::Fix &fix, double latitude, double longitude)
 {
     return fix.update.latitude == latitude && fix.update.longitude == longitude;
 }
 
-QGeoCoordinate placeOf(const NmeaDecoder::Fix &fix)
+QGeoCoordinate placeOf(const NmeaReading::Fix &fix)
 {
     return {fix.update.latitude, fix.update.longitude};
 }
 
 /// Whether \a fix lies farther from \a place than a boat goes in \a between.
-bool isFarFrom(const NmeaDecoder::Fix &fix, const QGeoCoordinate &place, Millis between)
+bool isFarFrom(const NmeaReading::Fix &fix, const QGeoCoordinate &place, Millis between)
 {
     const double seconds =
         std::chrono::duration<double>(std::min(std::chrono::abs(between), longestGap)).count();
@@ -89,7 +89,8 @@ void ReplayLocation::demandChanged()
     if (!demand())
         timer_.stop();
     else if (!timer_.isActive() && isSupported()) {
-        choice_ = ReceiverChoice(ReceiverChoice::Repeats::AreJudgedByTheCaller);
+        // The receiver is chosen afresh.
+        reading_.emplace();
         followed_.reset();
         newest_.reset();
         timer_.start(0ms, [this] { play(); });
@@ -132,7 +133,7 @@ bool ReplayLocation::readAhead()
         bytesLeft_ -= chunk;
         hasEnded_ = bytes.isEmpty();
         // The last line may lack its ending, and the last moment has nothing after it to end it.
-        ahead_ += hasEnded_ ? decoder_.finish() : decoder_.feed(bytes);
+        ahead_ += hasEnded_ ? reading_->finish() : reading_->feed(bytes);
     }
     return true;
 }
@@ -163,9 +164,6 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
     if (!lastPlayed_)
         return Step{.due = now, .setsPace = fix.time.isValid()};
     const bool isFollowed = followed_ && followed_->receiver == fix.receiver;
-    // Sentences of the moment just played that came apart from it are played with it.
-    if (isFollowed && fix.isPart)
-        return Step{.due = followed_->played, .isPart = true};
     // A fix that tells nothing new plays a second after the last one of its receiver, as the fixes of
     // a recording without times do. Those of another receiver are not followed, and set no pace.
     const Millis nothingNew = isFollowed ? followed_->played + usualGap : *lastPlayed_;
@@ -231,7 +229,7 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
 /// goes on from the new time; and a clock that has given the reference for a while may go on from it or
 /// from where it would be had it not stalled. Their places tell too.
 ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference,
-                                                  const NmeaDecoder::Receiver &receiver) const
+                                                  int receiver) const
 {
     const bool isOfTheFollowed = followed_ && followed_->receiver == receiver;
     const Millis advance = isOfTheFollowed ? followed_->advance : 0ms;
@@ -291,11 +289,7 @@ void ReplayLocation::playNext(const Step &step, Millis now)
         newestTime_ = fix.time;
         newestDue_ = step.due;
     }
-    if (!choice_.takes(fix, now))
-        return;
-    newest_ = fix.update;
-    if (step.isPart)
-        return;
+    newest_ = fix;
     const bool isSameReceiver = followed_ && followed_->receiver == fix.receiver;
     const Millis went = isSameReceiver && followed_->time.isValid() && fix.time.isValid()
                             ? ahead(followed_->time, fix.time)
@@ -313,8 +307,11 @@ void ReplayLocation::playNext(const Step &step, Millis now)
 
 void ReplayLocation::deliverNewest(Millis now)
 {
-    if (const std::optional<LocationUpdate> update = std::exchange(newest_, std::nullopt))
-        deliverWhereDue(*update, now);
+    if (const std::optional<Fix> fix = std::exchange(newest_, std::nullopt)) {
+        if (observer_)
+            observer_(*fix, now);
+        deliverWhereDue(fix->update, now);
+    }
 }
 
 } // namespace pelorin

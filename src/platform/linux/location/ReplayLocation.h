@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/location/ReceiverChoice.h"
+#include "platform/linux/location/NmeaReading.h"
 
 #include <QFile>
 #include <QGeoCoordinate>
@@ -14,8 +14,9 @@ namespace pelorin {
 /// goes on from there plays no sooner after it than its stamp says, up to a second. A stamp that leaps moves
 /// the pace only where what follows confirms it, as after a clock stepped back or gave the right time again
 /// after a stall; a lone stray one is passed over, and so is one whose place is off the receiver's course.
-/// The replay stands still while there is no reader, and falls silent at the end of the file. It follows one
-/// receiver, chosen afresh each time that it starts again, and reads a bounded share of the file a turn.
+/// The replay stands still while there is no reader, and falls silent at the end of the file. It plays the
+/// positions that the reading hands on of the receiver followed, chosen afresh each time that it starts
+/// again, and reads a bounded share of the file a turn.
 class ReplayLocation final : public LocationService
 {
 public:
@@ -28,20 +29,25 @@ public:
     bool isSupported() override;
     bool isMuted() override { return false; }
 
+    /// For a tool that reads a recording as the app would: \a observer is given each position as it is
+    /// handed on, before the readers that are due have it.
+    void observe(std::function<void(const NmeaReading::Fix &fix, Millis now)> observer)
+    {
+        observer_ = std::move(observer);
+    }
+
 private:
-    using Fix = NmeaDecoder::Fix;
+    using Fix = NmeaReading::Fix;
 
     /// When a fix is to be played, and whether its stamp sets the pace.
     struct Step {
         Millis due;
         bool setsPace = false;
-        /// Of the moment just played.
-        bool isPart = false;
     };
 
     /// The followed receiver's last fix.
     struct Followed {
-        NmeaDecoder::Receiver receiver;
+        int receiver = 0;
         QTime time;
         QGeoCoordinate place;
         /// How many moments in a row it gave at this time.
@@ -65,14 +71,13 @@ private:
     /// What the next moments of \a receiver tell of the time of \a fix, far from \a reference: whether
     /// they go on from that time or from the reference; none where no moment comes in reach.
     enum class Verdict { Confirmed, Contradicted, Unclear, None };
-    Verdict verdictOn(const Fix &fix, QTime reference, const NmeaDecoder::Receiver &receiver) const;
+    Verdict verdictOn(const Fix &fix, QTime reference, int receiver) const;
     void playNext(const Step &step, Millis now);
     void deliverNewest(Millis now);
 
     Clock &clock_;
     QFile file_;
-    NmeaDecoder decoder_;
-    ReceiverChoice choice_{ReceiverChoice::Repeats::AreJudgedByTheCaller};
+    std::optional<NmeaReading> reading_;
     /// Read from the file but not yet played; the first is the next.
     QList<Fix> ahead_;
     bool hasEnded_ = false;
@@ -85,7 +90,8 @@ private:
     Millis newestDue_{};
     std::optional<Millis> lastPlayed_;
     /// Of the step being played, delivered when it ends.
-    std::optional<LocationUpdate> newest_;
+    std::optional<Fix> newest_;
+    std::function<void(const Fix &, Millis)> observer_;
     Timer timer_;
 };
 

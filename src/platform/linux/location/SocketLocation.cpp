@@ -29,8 +29,7 @@ void SocketLocation::demandChanged()
 
 void SocketLocation::open()
 {
-    decoder_.emplace();
-    choice_ = ReceiverChoice();
+    reading_.emplace();
     socket_ = new QTcpSocket;
     socket_->setProxy(QNetworkProxy::NoProxy);
     QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] { socket_->write(server_.greeting); });
@@ -58,9 +57,7 @@ void SocketLocation::receive()
     const Millis now = clock_.sinceLaunch();
     lastHeard_ = now;
     // What is sent at once is sent whole, as far as the stream does not show that more of it is to come.
-    QList<NmeaDecoder::Fix> fixes = decoder_->feed(socket_->readAll(), now);
-    fixes += decoder_->settle(now);
-    take(std::move(fixes));
+    take(reading_->feed(socket_->readAll(), now));
     awaitMoments();
 }
 
@@ -71,27 +68,22 @@ void SocketLocation::awaitMoments()
     if (!socket_)
         return;
     const Millis quiet = lastHeard_ + longestQuiet;
-    const Millis due = std::min(quiet, decoder_->nextDue().value_or(quiet));
+    const Millis due = std::min(quiet, reading_->nextDue().value_or(quiet));
     quiet_.start(std::max(due - clock_.sinceLaunch(), 0ms), [this] {
         const Millis now = clock_.sinceLaunch();
         const bool isQuiet = now >= lastHeard_ + longestQuiet;
-        take(isQuiet ? decoder_->finish() : decoder_->settle(now));
+        take(isQuiet ? reading_->finish() : reading_->settle(now));
         if (!isQuiet)
             awaitMoments();
     });
 }
 
-void SocketLocation::take(QList<NmeaDecoder::Fix> fixes)
+void SocketLocation::take(const QList<NmeaReading::Fix> &fixes)
 {
     const Millis now = clock_.sinceLaunch();
-    std::optional<LocationUpdate> newest;
-    for (NmeaDecoder::Fix &fix : fixes) {
-        if (choice_.takes(fix, now))
-            newest = fix.update;
-    }
-    if (newest) {
+    for (const NmeaReading::Fix &fix : fixes) {
         pause_ = shortestPause;
-        deliverWhereDue(*newest, now);
+        deliverWhereDue(fix.update, now);
     }
 }
 

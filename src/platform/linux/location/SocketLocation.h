@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/location/ReceiverChoice.h"
+#include "platform/linux/location/NmeaReading.h"
 
 class QTcpSocket;
 
@@ -25,7 +25,7 @@ public:
     static constexpr Millis shortestPause = 1s;
     static constexpr Millis longestPause = 16s;
     /// A moment still held after this long without a byte is over: a receiver sends each one at once.
-    static constexpr Millis longestQuiet = NmeaDecoder::longestWait;
+    static constexpr Millis longestQuiet = NmeaReading::longestWait;
 
     SocketLocation(Clock &clock, Server server);
     ~SocketLocation() override;
@@ -38,7 +38,7 @@ private:
     void open();
     void close();
     void receive();
-    void take(QList<NmeaDecoder::Fix> fixes);
+    void take(const QList<NmeaReading::Fix> &fixes);
     void awaitMoments();
     void awaitData();
     void reopenLater();
@@ -46,8 +46,7 @@ private:
     Clock &clock_;
     Server server_;
     QTcpSocket *socket_ = nullptr;
-    std::optional<NmeaDecoder> decoder_;
-    ReceiverChoice choice_;
+    std::optional<NmeaReading> reading_;
     /// Runs whenever there is a demand: it watches the connection, or waits to make the next one.
     Timer timer_;
     Timer quiet_;
