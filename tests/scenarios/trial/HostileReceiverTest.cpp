@@ -613,6 +613,7 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
     ASSERT_TRUE(file.open());
     file.write(log);
     file.flush();
+    if (qEnvironmentVariableIsSet("DUMPX")) { QFile f("/tmp/dumpmixed.nmea"); f.open(QIODevice::WriteOnly); f.write(log); }
 
     QList<Millis> heard;
     const auto service = LocationSource::parse("replay:" + file.fileName()).value().makeService(clock);
@@ -688,6 +689,7 @@ TEST_F(HostileLink, AReplayOfAnyClockPlaysAMomentASecondWithoutHoldingTheApp)
         ASSERT_TRUE(file.open());
         file.write(log);
         file.flush();
+        if (qEnvironmentVariableIsSet("DUMPX")) { QFile f(QString("/tmp/dumpclock-%1.nmea").arg(int(clockKind))); f.open(QIODevice::WriteOnly); f.write(log); }
 
         updates.clear();
         QList<Millis> heard;

@@ -194,8 +194,9 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
     auto kinds = std::ranges::find(recordedKinds_, way, &std::pair<Way, Kinds>::first);
     const bool isNewSecond = second.isValid() && second != recordedOwnSecond_;
     const bool isAgain = followed_ && followed_->lastWay == way && followed_->lastKind == sentence->kind;
+    // Again after its moment was handed on, as of a receiver that writes one kind.
     const bool beginsAnew = !isNewSecond && kinds != recordedKinds_.end()
-                            && (kinds->second & bit(sentence->kind)) != 0 && !isAgain;
+                            && (kinds->second & bit(sentence->kind)) != 0 && (!isAgain || !moment_);
     if (isNewSecond || beginsAnew) {
         if (second.isValid()) {
             recordedOwnSecond_ = second;
@@ -278,8 +279,11 @@ void NmeaReading::takePosition(const NmeaSentence &sentence, Millis now, Millis 
         given_.clear();
         followed_ = Followed{.serial = ++receivers_, .ways = {heard.way}, .heard = now};
     }
-    if (!isOfTheFollowed(heard, now))
+    if (!isOfTheFollowed(heard, now)) {
+        if (moment_ && isWhole())
+            handOn(fixes);
         return;
+    }
     const bool isOwnWay = isOwn(heard.way);
     place(heard, sentence, momentClock, fixes);
     if (isOwnWay) {
@@ -301,6 +305,14 @@ bool NmeaReading::isSimulated(const Heard &heard) const
 bool NmeaReading::isOwn(const Way &way) const
 {
     return std::ranges::find(followed_->ways, way) != followed_->ways.end();
+}
+
+/// Whether \a way writes places so much coarser than the followed receiver that one alike to its tells
+/// nothing, as an instrument's GGA to the hundredth of a minute beside a receiver's to the ten-thousandth.
+bool NmeaReading::isCoarse(const Way &way) const
+{
+    const auto decimals = [](const Way &way) { return std::min(way.latitudeDecimals, way.longitudeDecimals); };
+    return decimals(way) < decimals(followed_->ways.front()) - 1;
 }
 
 NmeaReading::Stranger &NmeaReading::strangerOf(const Way &way, Millis now)
@@ -335,17 +347,20 @@ void NmeaReading::tellApart(const Heard &heard, Millis now)
 
 bool NmeaReading::isOfTheFollowed(const Heard &heard, Millis now)
 {
-    // The followed receiver's places at the time of this one.
+    // The followed receiver's places at the time of this one, in the moment held or the one handed on last,
+    // since a stuck clock gives one time to all.
     std::vector<std::tuple<double, double, Way>> places;
+    quint64 moment = 0;
     if (moment_ && isSameTime(moment_->time, heard.time)) {
+        moment = moment_->serial;
         for (const Heard &place : moment_->places) {
             if (isOwn(place.way))
                 places.emplace_back(place.latitude, place.longitude, place.way);
         }
-    }
-    for (const Given &given : given_) {
-        if (isSameTime(given.time, heard.time))
-            places.emplace_back(given.latitude, given.longitude, given.way);
+    } else if (!given_.empty() && isSameTime(given_.back().time, heard.time)
+               && (given_.size() < 2 || !isSameTime(given_[given_.size() - 2].time, heard.time))) {
+        moment = given_.back().serial;
+        places.emplace_back(given_.back().latitude, given_.back().longitude, given_.back().way);
     }
     const bool isAlike = std::ranges::any_of(places, [&](const auto &place) {
         return isAtTheSamePlace(std::get<0>(place), std::get<1>(place), std::get<2>(place), heard.latitude,
@@ -384,20 +399,12 @@ bool NmeaReading::isOfTheFollowed(const Heard &heard, Millis now)
             stranger.toldApart = now;
             return false;
         }
-        if (stranger.coincided != heard.time) {
-            stranger.coincided = heard.time;
-            ++stranger.coincidences;
-        }
-        if (stranger.coincidences < 2 || isToldApartLately)
-            return false;
-        followed_->ways.push_back(heard.way);
-        std::erase_if(strangers_, [&](const Stranger &other) { return other.way == heard.way; });
-        return true;
+        return coincide(stranger, heard, moment, now);
     }
     // It may carry on the track where the followed receiver falls silent: at a time when the receiver's
     // next was due and none of its ways has given it yet, where its track leads and not at its place of
     // old. Its position is handed on only if none of them gives that time after all.
-    if (given_.empty() || qIsNaN(followed_->north) || (moment_ && isSameTime(moment_->time, heard.time))
+    if (given_.size() < 2 || qIsNaN(followed_->north) || (moment_ && isSameTime(moment_->time, heard.time))
         || !heard.time.isValid() || !given_.back().time.isValid() || isToldApartLately)
         return false;
     const Given &last = given_.back();
@@ -461,11 +468,15 @@ bool NmeaReading::isLatePartOfTheLast(const Heard &heard) const
 bool NmeaReading::isAhead(const Heard &heard, const Heard &before) const
 {
     const auto [north, east] = offset(before.latitude, before.longitude, heard.latitude, heard.longitude);
-    const double apart = rounding(heard.way, before.way) + 1;
+    const double apart = rounding(heard.way, before.way) + 0.5;
+    const Millis earlier =
+        heard.time.isValid() && before.time.isValid() ? std::chrono::abs(ahead(before.time, heard.time)) : 1s;
+    // A part that comes late is of the second, or a whole one, before.
     if (qIsNaN(followed_->north))
-        return std::hypot(north, east) > 2 * apart + carryingOn;
+        return earlier >= 1s - sameTime && std::hypot(north, east) > apart;
     const double speed = std::hypot(followed_->north, followed_->east);
-    return speed > 0 && (north * followed_->north + east * followed_->east) / speed > apart;
+    const double along = speed > 0 ? (north * followed_->north + east * followed_->east) / speed : 0;
+    return along > apart && along > 0.25 * speed * std::chrono::duration<double>(earlier).count();
 }
 
 void NmeaReading::place(const Heard &heard, const NmeaSentence &sentence, Millis now, QList<Fix> &fixes)
@@ -474,7 +485,9 @@ void NmeaReading::place(const Heard &heard, const NmeaSentence &sentence, Millis
     // a fix interval later at the same time. Of twins, each writes each kind, one after the other.
     const bool beginsAnew = followed_->lastWay != heard.way || followed_->lastKind != heard.kind;
     if (moment_ && isSameTime(moment_->time, heard.time)) {
-        const bool isNext = now - moment_->arrived >= nextMoment;
+        // Of a moment that another way opened as it might carry on the track, the receiver's own is part.
+        const bool isNext = now - moment_->arrived >= nextMoment
+                            && std::ranges::any_of(moment_->places, [&](const Heard &place) { return isOwn(place.way); });
         if ((moment_->kinds & bit(heard.kind)) == 0 || (!beginsAnew && !isNext)) {
             if (heard.kind < moment_->places.front().kind && (moment_->kinds & bit(heard.kind)) == 0)
                 moment_->time = heard.time;
@@ -505,8 +518,10 @@ void NmeaReading::place(const Heard &heard, const NmeaSentence &sentence, Millis
     }
     const Given &last = given_.back();
     if (isSameTime(last.time, heard.time)) {
-        // A part of the moment just handed on, a repeat of it, or the next of a stuck clock.
-        if ((last.kinds & bit(heard.kind)) != 0 && now - last.arrived >= nextMoment)
+        // A part of the moment just handed on, a repeat of it, or the next of a stuck clock, known as one
+        // where it gave its time to two moments already.
+        const bool isStuck = given_.size() >= 2 && isSameTime(given_[given_.size() - 2].time, last.time);
+        if (((last.kinds & bit(heard.kind)) != 0 || isStuck) && now - last.arrived >= nextMoment)
             open(heard, sentence, now);
         return;
     }
@@ -526,6 +541,26 @@ void NmeaReading::place(const Heard &heard, const NmeaSentence &sentence, Millis
     open(heard, sentence, now);
 }
 
+/// Of \a stranger, which gave the time and place of the followed receiver's \a moment in \a heard: whether
+/// that shows it to be one of the receiver's ways. Its kind counts among the moment's, unless it was told
+/// apart from the receiver lately.
+bool NmeaReading::coincide(Stranger &stranger, const Heard &heard, quint64 moment, Millis now)
+{
+    if ((stranger.toldApart && now - *stranger.toldApart < toldApartLately) || isCoarse(heard.way))
+        return false;
+    if (moment_ && moment_->serial == moment)
+        moment_->kinds |= bit(heard.kind);
+    if (stranger.coincided != moment) {
+        stranger.coincided = moment;
+        ++stranger.coincidences;
+    }
+    if (stranger.coincidences < 2)
+        return false;
+    followed_->ways.push_back(heard.way);
+    std::erase_if(strangers_, [&](const Stranger &other) { return other.way == heard.way; });
+    return true;
+}
+
 void NmeaReading::open(const Heard &heard, const NmeaSentence &sentence, Millis now)
 {
     moment_ = Moment{
@@ -539,6 +574,19 @@ void NmeaReading::open(const Heard &heard, const NmeaSentence &sentence, Millis 
     };
     ++moment_->counts[int(heard.kind)];
     heard_.front().moment = moments_;
+    // What other ways gave of it before its first of the receiver's own, in either order.
+    const auto reach = heard_.begin() + qsizetype(std::min(heard_.size(), vtgReach));
+    for (auto other = heard_.begin() + 1; other < reach; ++other) {
+        if (other->kind == Kind::Vtg || !other->time.isValid() || isOwn(other->way)
+            || !isSameTime(other->time, heard.time)
+            || !isAtTheSamePlace(other->latitude, other->longitude, other->way, heard.latitude, heard.longitude,
+                                 heard.way)
+            || other->kind == heard.kind)
+            continue;
+        const Heard earlier = *other;
+        if (coincide(strangerOf(earlier.way, now), earlier, moments_, now))
+            break;
+    }
 }
 
 bool NmeaReading::isWhole() const
@@ -608,7 +656,13 @@ void NmeaReading::handOn(QList<Fix> &fixes)
             }
         }
     }
-    given_.push_back({moment.time, position.latitude, position.longitude, moment.kinds, moment.arrived, position.way});
+    // Until two positions tell it, the receiver's own speed and course tell where its track leads.
+    if (qIsNaN(followed_->north) && !qIsNaN(fix.update.speed) && !qIsNaN(fix.course)) {
+        followed_->north = fix.update.speed * std::cos(qDegreesToRadians(fix.course));
+        followed_->east = fix.update.speed * std::sin(qDegreesToRadians(fix.course));
+    }
+    given_.push_back({moment.time, moment.serial, position.latitude, position.longitude, moment.kinds, moment.arrived,
+                      position.way});
     if (given_.size() > mostGiven)
         given_.pop_front();
     fixes.append(fix);
@@ -625,7 +679,7 @@ void NmeaReading::complete(Fix &fix, const Heard &position)
         return age >= 0ms && age <= freshness && (age > sameTime || heard.moment + 1 >= moments_);
     };
     const auto isAtItsPlace = [&](const Heard &heard) {
-        return isSameTime(heard.time, time)
+        return isSameTime(heard.time, time) && !isCoarse(heard.way)
                && isAtTheSamePlace(position.latitude, position.longitude, position.way, heard.latitude,
                                    heard.longitude, heard.way);
     };

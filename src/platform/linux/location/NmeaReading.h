@@ -116,6 +116,7 @@ private:
     /// A position handed on.
     struct Given {
         QTime time;
+        quint64 serial = 0;
         double latitude = 0;
         double longitude = 0;
         Kinds kinds = 0;
@@ -144,10 +145,10 @@ private:
     /// What a way of writing that is not followed has shown of being the followed receiver.
     struct Stranger {
         Way way;
-        /// How many of the followed receiver's times in a row it gave at the followed receiver's place,
-        /// and the last of them.
+        /// How many of the followed receiver's moments in a row it gave at their time and place, and the
+        /// serial of the last of them.
         int coincidences = 0;
-        QTime coincided;
+        quint64 coincided = 0;
         /// When it last gave the followed receiver's time at another place.
         std::optional<Millis> toldApart;
         Millis heard{};
@@ -185,9 +186,11 @@ private:
     bool isSimulated(const Heard &heard) const;
     bool isAhead(const Heard &heard, const Heard &before) const;
     bool isOwn(const Way &way) const;
+    bool isCoarse(const Way &way) const;
     /// Tells apart from the followed receiver the ways that gave its time at another place than \a heard.
     void tellApart(const Heard &heard, Millis now);
     Stranger &strangerOf(const Way &way, Millis now);
+    bool coincide(Stranger &stranger, const Heard &heard, quint64 moment, Millis now);
     /// Of a recording: moves its clocks by the stamp of \a sentence.
     void recordingClock(const std::optional<NmeaSentence> &sentence);
 
