@@ -173,9 +173,10 @@ void NmeaReading::take(const QByteArray &line, Millis now, QList<Fix> &fixes)
 }
 
 /// Each new second of the followed receiver's stamps comes a second after the last, and so does its
-/// beginning its sentences anew at the same stamp, as of a stuck clock. Another receiver's stamps move the
-/// clock of the whole recording only on by a little, so that a silence of the followed one still passes,
-/// and a stray stamp among the rest of the traffic does not.
+/// beginning its sentences anew at the same stamp, as of a stuck clock. Since its last, other receivers'
+/// stamps move the clock of the whole recording on a second at a time, and only where they go on from the
+/// newest by a second or two, so that a silence of the followed one still passes, and neither a stray stamp
+/// among the rest of the traffic nor a clock a little ahead of the followed one's makes one.
 void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
 {
     if (!sentence || !sentence->place || sentence->isSimulated)
@@ -184,6 +185,7 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
     const QTime second = time.isValid() ? QTime(time.hour(), time.minute(), time.second()) : QTime();
     const Way &way = sentence->receiver;
     if (followed_ && !isOwn(way)) {
+        // Since the followed receiver's last.
         const Millis gap = second.isValid() && recordedSecond_.isValid() ? ahead(recordedSecond_, second) : 0ms;
         if (gap > 0ms && gap <= 2s) {
             recordedSecond_ = second;
@@ -191,6 +193,7 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
         }
         return;
     }
+    recording_ = recordedOwn_;
     auto kinds = std::ranges::find(recordedKinds_, way, &std::pair<Way, Kinds>::first);
     const bool isNewSecond = second.isValid() && second != recordedOwnSecond_;
     const bool isAgain = followed_ && followed_->lastWay == way && followed_->lastKind == sentence->kind;
@@ -198,12 +201,10 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
     const bool beginsAnew = !isNewSecond && kinds != recordedKinds_.end()
                             && (kinds->second & bit(sentence->kind)) != 0 && (!isAgain || !moment_);
     if (isNewSecond || beginsAnew) {
-        if (second.isValid()) {
+        if (second.isValid())
             recordedOwnSecond_ = second;
-            recordedSecond_ = second;
-        }
-        recording_ += 1s;
         recordedOwn_ += 1s;
+        recording_ = recordedOwn_;
         recordedKinds_.clear();
         kinds = recordedKinds_.end();
     }
@@ -214,6 +215,7 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
         kinds = recordedKinds_.end() - 1;
     }
     kinds->second |= bit(sentence->kind);
+    recordedSecond_ = recordedOwnSecond_;
 }
 
 void NmeaReading::takeVtg(NmeaSentence vtg)
@@ -236,9 +238,16 @@ void NmeaReading::takeVtg(NmeaSentence vtg)
     heard.course = vtg.course;
     heard.altitude = qQNaN();
     heard.accuracy = qQNaN();
-    heard_.push_front(heard);
-    if (heard_.size() > mostHeard)
-        heard_.pop_back();
+    keep(heard_, heard);
+    if (followed_ && isOwn(heard.way))
+        keep(ownHeard_, heard);
+}
+
+void NmeaReading::keep(std::deque<Heard> &sentences, const Heard &heard)
+{
+    sentences.push_front(heard);
+    if (sentences.size() > mostHeard)
+        sentences.pop_back();
 }
 
 void NmeaReading::takePosition(const NmeaSentence &sentence, Millis now, Millis momentClock, QList<Fix> &fixes)
@@ -270,9 +279,7 @@ void NmeaReading::takePosition(const NmeaSentence &sentence, Millis now, Millis 
     }
     if (isSimulated(heard))
         return;
-    heard_.push_front(heard);
-    if (heard_.size() > mostHeard)
-        heard_.pop_back();
+    keep(heard_, heard);
     if (!followed_ || now - followed_->heard >= longestSilence) {
         if (moment_)
             handOn(fixes);
@@ -285,6 +292,8 @@ void NmeaReading::takePosition(const NmeaSentence &sentence, Millis now, Millis 
         return;
     }
     const bool isOwnWay = isOwn(heard.way);
+    if (isOwnWay)
+        keep(ownHeard_, heard);
     place(heard, sentence, momentClock, fixes);
     if (isOwnWay) {
         followed_->heard = now;
@@ -574,6 +583,8 @@ void NmeaReading::open(const Heard &heard, const NmeaSentence &sentence, Millis 
     };
     ++moment_->counts[int(heard.kind)];
     heard_.front().moment = moments_;
+    if (!ownHeard_.empty() && isOwn(heard.way))
+        ownHeard_.front().moment = moments_;
     // What other ways gave of it before its first of the receiver's own, in either order.
     const auto reach = heard_.begin() + qsizetype(std::min(heard_.size(), vtgReach));
     for (auto other = heard_.begin() + 1; other < reach; ++other) {
@@ -688,7 +699,8 @@ void NmeaReading::complete(Fix &fix, const Heard &position)
     const auto newest = [&](double Heard::*value, bool mayBeOnBoard) -> const Heard * {
         const Heard *best = nullptr;
         std::tuple<int, Millis, bool, double> bestScore;
-        for (const Heard &heard : heard_) {
+        for (const std::deque<Heard> *sentences : {&ownHeard_, &heard_})
+        for (const Heard &heard : *sentences) {
             if (qIsNaN(heard.*value) || !isFresh(heard))
                 continue;
             const double away = distance(position.latitude, position.longitude, heard.latitude, heard.longitude);

@@ -164,6 +164,7 @@ private:
 
     void take(const QByteArray &line, Millis now, QList<Fix> &fixes);
     void takeVtg(NmeaSentence vtg);
+    static void keep(std::deque<Heard> &sentences, const Heard &heard);
     /// \a momentClock tells how long the followed receiver's moments take: of a link, as \a now.
     void takePosition(const NmeaSentence &sentence, Millis now, Millis momentClock, QList<Fix> &fixes);
     /// Whether \a heard is the followed receiver's, learning from it which ways of writing are.
@@ -196,8 +197,10 @@ private:
 
     NmeaSentence::Reader reader_;
     QByteArray unfinishedLine_;
-    /// The newest first.
+    /// The newest first: all, and those of the followed receiver's ways, which no flood of others' pushes
+    /// out.
     std::deque<Heard> heard_;
+    std::deque<Heard> ownHeard_;
     std::optional<Moment> moment_;
     quint64 moments_ = 0;
     /// The newest last.
@@ -206,8 +209,8 @@ private:
     int receivers_ = 0;
     std::vector<Stranger> strangers_;
     std::deque<Simulated> simulated_;
-    /// Of a recording: its clock, the newest second of its stamps; the followed receiver's own clock and
-    /// second, and the kinds of sentence of each of its ways heard since.
+    /// Of a recording: its clock, and the newest second of the stamps since the followed receiver's last;
+    /// that receiver's own clock and second, and the kinds of sentence of each of its ways heard since.
     Millis recording_{};
     QTime recordedSecond_;
     Millis recordedOwn_{};
