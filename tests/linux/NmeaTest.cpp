@@ -385,9 +385,8 @@ TEST(NmeaReading, TakesTheEdgesOfTheGlobe)
 
 TEST(NmeaReading, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMomentsWhole)
 {
-    // Its first moment an RMC alone, then RMC and GGA, each as many metres up as its second; a lone RMC of
-    // its make with a time far off lay where it passes long after, just as a stalled clock gives the right
-    // time again.
+    // An RMC and a GGA each second, each as many metres up as its second; a lone RMC of its make with a time
+    // far off lay where it passes long after, just as a stalled clock gives the right time again.
     constexpr int seconds = 600, passing = 560;
     const auto placeAt = [](int second) { return placeFields(37.5 + second * 1e-4, 23.25, 4); };
     const auto rmcOf = [](const QByteArray &time, const QByteArray &place) {
@@ -402,19 +401,18 @@ TEST(NmeaReading, KeepsAReceiverWithoutAMovingClockOnItsTrackAndEachOfItsMoments
          }},
     };
     for (const auto &[what, timeAt] : clocks) {
-        QByteArray stream = rmcOf(timeAt(0), placeAt(0)) + rmcOf("013000", placeAt(passing));
-        for (int second = 1; second < seconds; ++second)
+        QByteArray stream;
+        for (int second = 0; second < seconds; ++second)
             stream += rmcOf(timeAt(second), placeAt(second))
                       + sentence("GNGGA," + timeAt(second) + ',' + placeAt(second) + ",1,08,8.0,"
-                                 + QByteArray::number(second) + ",M,35.0,M,,");
+                                 + QByteArray::number(second) + ",M,35.0,M,,")
+                      + (second == 0 ? rmcOf("013000", placeAt(passing)) : QByteArray());
         // That lone one is far from where the receiver's track leads.
         const QList<NmeaReading::Fix> fixes = fixesOf(stream);
         ASSERT_EQ(fixes.size(), seconds) << what;
         for (qsizetype second = 0; second < fixes.size(); ++second) {
             EXPECT_NEAR(fixes[second].update.latitude, 37.5 + second * 1e-4, 2e-6) << what;
-            if (second > 1) {
-                EXPECT_EQ(fixes[second].update.altitude, second) << what;
-            }
+            EXPECT_EQ(fixes[second].update.altitude, second) << what;
         }
     }
 }

@@ -194,12 +194,19 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
         return;
     }
     recording_ = recordedOwn_;
+    // A stray of its make far off is another device's.
+    if (followed_ && isFar({.way = way, .time = time, .latitude = sentence->place->latitude,
+                            .longitude = sentence->place->longitude}))
+        return;
     auto kinds = std::ranges::find(recordedKinds_, way, &std::pair<Way, Kinds>::first);
     const bool isNewSecond = second.isValid() && second != recordedOwnSecond_;
     const bool isAgain = followed_ && followed_->lastWay == way && followed_->lastKind == sentence->kind;
-    // Again after its moment was handed on, as of a receiver that writes one kind.
+    // Again after its moment was handed on, as of a receiver that writes one kind, or without a time, or at
+    // one that it gave a moment before, which no twins give.
+    const bool isTimeGiven = !given_.empty() && isSameTime(given_.back().time, time);
     const bool beginsAnew = !isNewSecond && kinds != recordedKinds_.end()
-                            && (kinds->second & bit(sentence->kind)) != 0 && (!isAgain || !moment_);
+                            && (kinds->second & bit(sentence->kind)) != 0
+                            && (!isAgain || !moment_ || !time.isValid() || isTimeGiven);
     if (isNewSecond || beginsAnew) {
         if (second.isValid())
             recordedOwnSecond_ = second;
