@@ -203,10 +203,14 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
     const bool isAgain = followed_ && followed_->lastWay == way && followed_->lastKind == sentence->kind;
     // Again after its moment was handed on, as of a receiver that writes one kind, or without a time, or at
     // one that it gave a moment before, which no twins give.
+    // Of a clock known to be stuck, whatever comes after a moment handed on begins the next.
     const bool isTimeGiven = !given_.empty() && isSameTime(given_.back().time, time);
-    const bool beginsAnew = !isNewSecond && kinds != recordedKinds_.end()
-                            && (kinds->second & bit(sentence->kind)) != 0
-                            && (!isAgain || !moment_ || !time.isValid() || isTimeGiven);
+    const bool isStuck =
+        isTimeGiven && given_.size() >= 2 && isSameTime(given_[given_.size() - 2].time, time);
+    const bool beginsAnew = !isNewSecond
+                            && ((kinds != recordedKinds_.end() && (kinds->second & bit(sentence->kind)) != 0
+                                 && (!isAgain || !moment_ || !time.isValid() || isTimeGiven))
+                                || (!moment_ && isStuck));
     if (isNewSecond || beginsAnew) {
         if (second.isValid())
             recordedOwnSecond_ = second;
