@@ -293,7 +293,7 @@ void ReplayLocation::playNext(const Step &step, Millis now)
     }
     if (!choice_.takes(fix, now))
         return;
-    newest_ = fix.update;
+    newest_ = fix;
     if (step.isPart)
         return;
     const bool isSameReceiver = followed_ && followed_->receiver == fix.receiver;
@@ -313,8 +313,11 @@ void ReplayLocation::playNext(const Step &step, Millis now)
 
 void ReplayLocation::deliverNewest(Millis now)
 {
-    if (const std::optional<LocationUpdate> update = std::exchange(newest_, std::nullopt))
-        deliverWhereDue(*update, now);
+    if (const std::optional<Fix> fix = std::exchange(newest_, std::nullopt)) {
+        if (observer_)
+            observer_(*fix);
+        deliverWhereDue(fix->update, now);
+    }
 }
 
 } // namespace pelorin

@@ -28,9 +28,12 @@ public:
     bool isSupported() override;
     bool isMuted() override { return false; }
 
-private:
     using Fix = NmeaDecoder::Fix;
+    /// Is told of each fix as it is delivered, before the readers are, as the choice of receiver left it:
+    /// what the update alone does not tell, such as the receiver's time.
+    void observe(std::function<void(const Fix &fix)> observer) { observer_ = std::move(observer); }
 
+private:
     /// When a fix is to be played, and whether its stamp sets the pace.
     struct Step {
         Millis due;
@@ -85,7 +88,8 @@ private:
     Millis newestDue_{};
     std::optional<Millis> lastPlayed_;
     /// Of the step being played, delivered when it ends.
-    std::optional<LocationUpdate> newest_;
+    std::optional<Fix> newest_;
+    std::function<void(const Fix &)> observer_;
     Timer timer_;
 };
 
