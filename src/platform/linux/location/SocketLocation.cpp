@@ -6,10 +6,13 @@
 namespace pelorin {
 
 SocketLocation::SocketLocation(Clock &clock, Server server)
-    : clock_(clock)
-    , server_(std::move(server))
+    : server_(std::move(server))
+    , link_(clock,
+            [this](const NmeaReading::Fix &fix, Millis now) {
+                pause_ = shortestPause;
+                deliverWhereDue(fix.update, now);
+            })
     , timer_(clock)
-    , quiet_(clock)
 {}
 
 SocketLocation::~SocketLocation()
@@ -29,7 +32,7 @@ void SocketLocation::demandChanged()
 
 void SocketLocation::open()
 {
-    reading_.emplace();
+    link_.restart();
     socket_ = new QTcpSocket;
     socket_->setProxy(QNetworkProxy::NoProxy);
     QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] { socket_->write(server_.greeting); });
@@ -42,7 +45,7 @@ void SocketLocation::open()
 void SocketLocation::close()
 {
     timer_.stop();
-    quiet_.stop();
+    link_.stop();
     if (QTcpSocket *socket = std::exchange(socket_, nullptr)) {
         // This may be running inside one of the socket's signals.
         socket->disconnect(socket);
@@ -54,37 +57,7 @@ void SocketLocation::close()
 void SocketLocation::receive()
 {
     awaitData();
-    const Millis now = clock_.sinceLaunch();
-    lastHeard_ = now;
-    // What is sent at once is sent whole, as far as the stream does not show that more of it is to come.
-    take(reading_->feed(socket_->readAll(), now));
-    awaitMoments();
-}
-
-/// A moment still held is given a short wait after it began however busy the link is, and after a quiet,
-/// so is the line left unfinished.
-void SocketLocation::awaitMoments()
-{
-    if (!socket_)
-        return;
-    const Millis quiet = lastHeard_ + longestQuiet;
-    const Millis due = std::min(quiet, reading_->nextDue().value_or(quiet));
-    quiet_.start(std::max(due - clock_.sinceLaunch(), 0ms), [this] {
-        const Millis now = clock_.sinceLaunch();
-        const bool isQuiet = now >= lastHeard_ + longestQuiet;
-        take(isQuiet ? reading_->finish() : reading_->settle(now));
-        if (!isQuiet)
-            awaitMoments();
-    });
-}
-
-void SocketLocation::take(const QList<NmeaReading::Fix> &fixes)
-{
-    const Millis now = clock_.sinceLaunch();
-    for (const NmeaReading::Fix &fix : fixes) {
-        pause_ = shortestPause;
-        deliverWhereDue(fix.update, now);
-    }
+    link_.receive(socket_->readAll());
 }
 
 void SocketLocation::awaitData()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/location/NmeaReading.h"
+#include "platform/linux/location/NmeaLink.h"
 
 class QTcpSocket;
 
@@ -24,8 +24,6 @@ public:
     static constexpr Millis longestSilence = 30s;
     static constexpr Millis shortestPause = 1s;
     static constexpr Millis longestPause = 16s;
-    /// A moment still held after this long without a byte is over: a receiver sends each one at once.
-    static constexpr Millis longestQuiet = NmeaReading::longestWait;
 
     SocketLocation(Clock &clock, Server server);
     ~SocketLocation() override;
@@ -38,19 +36,14 @@ private:
     void open();
     void close();
     void receive();
-    void take(const QList<NmeaReading::Fix> &fixes);
-    void awaitMoments();
     void awaitData();
     void reopenLater();
 
-    Clock &clock_;
     Server server_;
     QTcpSocket *socket_ = nullptr;
-    std::optional<NmeaReading> reading_;
+    NmeaLink link_;
     /// Runs whenever there is a demand: it watches the connection, or waits to make the next one.
     Timer timer_;
-    Timer quiet_;
-    Millis lastHeard_{};
     Millis pause_ = shortestPause;
 };
 
