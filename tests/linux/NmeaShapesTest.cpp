@@ -406,6 +406,216 @@ Recording ggaLateOnABusyLine()
     return {boat.chunks(), {receiver}};
 }
 
+/// Four devices written just like the receiver, at places thousands of kilometres away, interleaved with it.
+Recording farDevicesAlike()
+{
+    Boat boat(8);
+    std::vector<Boat> far = {Boat(81, {37.5, 23.25}), Boat(82, {10.2, 60.4}), Boat(83, {-33.9, 18.4}),
+                             Boat(84, {40.6, -74.0})};
+    QList<Receiver> receivers = {{"the receiver", 4},
+                                 {"the Aegean device", 4},
+                                 {"the Arabian Sea device", 4},
+                                 {"the Cape device", 4},
+                                 {"the New York device", 4}};
+    QList<int> order = {0, 1, 2, 3, 4};
+    for (int second = 0; second < seconds; ++second) {
+        QList<Fix> fixes;
+        for (int device = 0; device < 5; ++device)
+            fixes.append((device == 0 ? boat : far[device - 1]).fixAt(second * 1s));
+        // In the first second the receiver comes first; after that, in any order.
+        if (second > 0)
+            std::ranges::shuffle(order, std::mt19937(second));
+        const QByteArray stamp = stampOf(second * 1s);
+        QList<QByteArray> rmcs;
+        QList<QByteArray> ggas;
+        for (const int device : order) {
+            rmcs.append(rmcOf("GP", fixes[device], 4, stamp));
+            ggas.append(ggaOf("GP", fixes[device], 4, stamp));
+        }
+        boat.send(second * 1s + 100ms, rmcs + ggas);
+        for (int device = 0; device < 5; ++device)
+            receivers[device].moments.append(momentOf(fixes[device], second * 1s + 100ms));
+        boat.instruments(second);
+    }
+    return {boat.chunks(), receivers.mid(0, 1), receivers.mid(1)};
+}
+
+/// An instrument bus that repeats the plotter's RMC of each moment, with \a talker, 0.4 to 1.9 s late; where
+/// \a writesItsRmc, the plotter writes its RMC with its GGA and GLL, but a multiplexer now and then loses
+/// it for two seconds, and otherwise the plotter writes only GGA and GLL.
+Recording rmcRepeatedLate(const QByteArray &talker, bool writesItsRmc)
+{
+    Boat boat(9);
+    Receiver plotter{"the plotter", 3};
+    int lost = 0;
+    for (int second = 0; second < seconds; ++second) {
+        const Fix fix = boat.fixAt(second * 1s);
+        const QByteArray stamp = stampOf(fix.time);
+        if (lost == 0 && second >= 5 && boat.dice().chance(0.15))
+            lost = 2;
+        QList<QByteArray> sentences = {ggaOf("GP", fix, 3, stamp), gllOf("GP", fix, 3, stamp)};
+        const bool hasOwnRmc = writesItsRmc && lost == 0;
+        if (hasOwnRmc)
+            sentences.prepend(rmcOf("GP", fix, 3, stamp));
+        else if (lost > 0)
+            --lost;
+        Moment moment = momentOf(fix, boat.send(second * 1s + 100ms, sentences));
+        const Millis repeated =
+            boat.send(second * 1s + Millis(boat.dice().between(400, 1900)), {rmcOf(talker, fix, 3, stamp)});
+        if (!hasOwnRmc)
+            moment.speedCame = repeated;
+        plotter.moments.append(moment);
+        boat.instruments(second);
+    }
+    return {boat.chunks(), {plotter}};
+}
+
+Recording busRepeatsTheRmc()
+{
+    return rmcRepeatedLate("II", false);
+}
+
+Recording busRepeatsTheRmcAsThePlotter()
+{
+    return rmcRepeatedLate("GP", false);
+}
+
+Recording busRepeatsTheRmcThatIsLost()
+{
+    return rmcRepeatedLate("II", true);
+}
+
+Recording busRepeatsTheRmcThatIsLostAsThePlotter()
+{
+    return rmcRepeatedLate("GP", true);
+}
+
+/// A plotter that writes RMC, GGA and GLL, through a multiplexer that now and then loses its RMC for two
+/// seconds.
+Recording rmcLostForTwoSeconds()
+{
+    Boat boat(10);
+    Receiver plotter{"the plotter", 3};
+    int lost = 0;
+    for (int second = 0; second < seconds; ++second) {
+        const Fix fix = boat.fixAt(second * 1s);
+        const QByteArray stamp = stampOf(fix.time);
+        if (lost == 0 && second >= 5 && boat.dice().chance(0.15))
+            lost = 2;
+        QList<QByteArray> sentences = {ggaOf("GP", fix, 3, stamp), gllOf("GP", fix, 3, stamp)};
+        Moment moment = momentOf(fix, {});
+        if (lost > 0) {
+            --lost;
+            moment.speed = qQNaN();
+        } else {
+            sentences.prepend(rmcOf("GP", fix, 3, stamp));
+        }
+        moment.written = moment.speedCame = moment.ggaCame = boat.send(second * 1s + 100ms, sentences);
+        plotter.moments.append(moment);
+        boat.instruments(second);
+    }
+    return {boat.chunks(), {plotter}};
+}
+
+/// Where a byte of \a line was spoilt on the way, so that its checksum is no longer its own.
+QByteArray spoilt(QByteArray line, Dice &dice)
+{
+    const qsizetype at = dice.between(1, int(line.indexOf('*')) - 1);
+    line[at] = line[at] == '7' ? '3' : '7';
+    return line;
+}
+
+/// A multiplexer that loses one sentence in five and spoils one in twenty, and a second receiver of
+/// another talker that writes only RMC, 5 m away.
+Recording lossyMultiplexer()
+{
+    Boat boat(11);
+    Receiver receiver{"the receiver", 4};
+    Receiver second{"the second receiver", 4};
+    // What reaches the app of each sentence: nothing, a spoilt sentence or the sentence. The first seconds
+    // pass whole, so that the receiver heard first is the one to follow.
+    const auto through = [&](int at, const QByteArray &line) -> std::optional<QByteArray> {
+        if (at < 3)
+            return line;
+        if (boat.dice().chance(0.2))
+            return {};
+        if (boat.dice().chance(0.05))
+            return spoilt(line, boat.dice());
+        return line;
+    };
+    for (int at = 0; at < seconds; ++at) {
+        const Fix fix = boat.fixAt(at * 1s);
+        const Fix other = boat.fixAt(at * 1s, 5);
+        const QByteArray stamp = stampOf(fix.time);
+        Moment moment = momentOf(fix, {});
+        std::optional<Millis> written;
+        Millis start = at * 1s + 100ms;
+        const QList<QByteArray> sentences = {rmcOf("GP", fix, 4, stamp), ggaOf("GP", fix, 4, stamp)};
+        for (int kind = 0; kind < 2; ++kind) {
+            const std::optional<QByteArray> line = through(at, sentences[kind]);
+            if (line) {
+                boat.put(start, *line);
+                written = written.value_or(start);
+            }
+            start += 20ms;
+            if (line == sentences[kind])
+                continue;
+            if (kind == 0)
+                moment.speed = qQNaN();
+            else
+                moment.altitude = moment.accuracy = qQNaN();
+        }
+        if (!qIsNaN(moment.speed) || !qIsNaN(moment.altitude)) {
+            moment.written = moment.speedCame = moment.ggaCame = *written;
+            receiver.moments.append(moment);
+        }
+        const Millis otherAt = at * 1s + 300ms;
+        const QByteArray rmc = rmcOf("GN", other, 4, stamp);
+        const std::optional<QByteArray> line = through(at, rmc);
+        if (line)
+            boat.put(otherAt, *line);
+        if (line == rmc) {
+            Moment moment = momentOf(other, otherAt);
+            moment.altitude = moment.accuracy = qQNaN();
+            second.moments.append(moment);
+        }
+        for (const QByteArray &sentence : satellites) {
+            if (const std::optional<QByteArray> line = through(at, sentence))
+                boat.put(at * 1s + 500ms, *line);
+        }
+        boat.instruments(at);
+    }
+    return {boat.chunks(), {receiver}, {second}};
+}
+
+/// A receiver that writes only GGA, heard first, and one of another talker 2 m away that writes only RMC.
+/// Either would do, so long as the speed comes with the position.
+Recording ggaOnlyBesideRmcOnly()
+{
+    Boat boat(12);
+    Receiver ggaOnly{"the GGA receiver", 4};
+    Receiver rmcOnly{"the RMC receiver", 4};
+    for (int second = 0; second < seconds; ++second) {
+        const Fix fix = boat.fixAt(second * 1s);
+        const Fix other = boat.fixAt(second * 1s, 2);
+        const QByteArray stamp = stampOf(fix.time);
+        const Millis ggaWritten = boat.send(second * 1s + 100ms, {ggaOf("GP", fix, 4, stamp)});
+        const Millis rmcWritten = boat.send(second * 1s + 300ms, {rmcOf("GN", other, 4, stamp)});
+        // The GGA receiver's moments take the speed told on board.
+        Moment moment = momentOf(fix, ggaWritten);
+        moment.speed = other.knots * knot;
+        moment.speedCame = rmcWritten;
+        ggaOnly.moments.append(moment);
+        moment = momentOf(other, rmcWritten);
+        moment.altitude = moment.accuracy = qQNaN();
+        rmcOnly.moments.append(moment);
+        boat.instruments(second);
+    }
+    Recording recording{boat.chunks(), {ggaOnly, rmcOnly}};
+    recording.reach = 3 - ggaOnly.rounding();
+    return recording;
+}
+
 /// Sailing east across the 180th meridian, about 30 s in.
 Recording acrossTheDateLine()
 {
@@ -625,6 +835,14 @@ const Shape shapes[] = {
     {"BothTalkersTurn", bothTalkersTurn},
     {"RmcTalkerFlaps", rmcTalkerFlaps},
     {"GgaLateOnABusyLine", ggaLateOnABusyLine},
+    {"FarDevicesAlike", farDevicesAlike},
+    {"BusRepeatsTheRmc", busRepeatsTheRmc},
+    {"BusRepeatsTheRmcAsThePlotter", busRepeatsTheRmcAsThePlotter},
+    {"BusRepeatsTheRmcThatIsLost", busRepeatsTheRmcThatIsLost},
+    {"BusRepeatsTheRmcThatIsLostAsThePlotter", busRepeatsTheRmcThatIsLostAsThePlotter},
+    {"RmcLostForTwoSeconds", rmcLostForTwoSeconds},
+    {"LossyMultiplexer", lossyMultiplexer},
+    {"GgaOnlyBesideRmcOnly", ggaOnlyBesideRmcOnly},
     {"AcrossTheDateLine", acrossTheDateLine},
 };
 
@@ -719,6 +937,22 @@ TEST(ReceiversJudge, FindsWhatASkipperWouldFindWrong)
     Judge inAReplay(recording, Source::Replay);
     inAReplay.verdict(late);
     EXPECT_EQ(inAReplay.kinds(), QStringList{"off pace"});
+}
+
+TEST(ReceiversJudge, TakesEitherOfTwoReceiversButNotByTurns)
+{
+    const Recording recording = ggaOnlyBesideRmcOnly();
+    const QList<Delivery> first = ownOf(recording.followed[0]);
+    const QList<Delivery> second = ownOf(recording.followed[1]);
+    // Each alone, or the first and then the second.
+    for (const QList<Delivery> &updates : {first, second, first.mid(0, 10) + second.mid(10)})
+        EXPECT_EQ(Judge(recording, Source::Link).verdict(updates), QString());
+    QList<Delivery> byTurns;
+    for (qsizetype i = 0; i < first.size(); ++i)
+        byTurns.append(i % 2 ? second[i] : first[i]);
+    Judge judge(recording, Source::Link);
+    judge.verdict(byTurns);
+    EXPECT_EQ(judge.kinds(), QStringList{"by turns"});
 }
 
 } // namespace
