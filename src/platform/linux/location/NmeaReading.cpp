@@ -583,6 +583,11 @@ bool NmeaReading::coincide(Stranger &stranger, const Heard &heard, quint64 momen
 
 void NmeaReading::open(const Heard &heard, const NmeaSentence &sentence, Millis now)
 {
+    // At the time and place of the position handed on last, as of a receiver at anchor whose clock is stuck,
+    // or of a repeater that gives the sentence again a while later.
+    const bool isAgain = !given_.empty() && isSameTime(given_.back().time, heard.time)
+                         && isAtTheSamePlace(given_.back().latitude, given_.back().longitude, given_.back().way,
+                                             heard.latitude, heard.longitude, heard.way);
     moment_ = Moment{
         .time = heard.time,
         .serial = ++moments_,
@@ -590,6 +595,7 @@ void NmeaReading::open(const Heard &heard, const NmeaSentence &sentence, Millis 
         .counts = {},
         .arrived = now,
         .isVouched = sentence.isVouched,
+        .isAgain = isAgain,
         .places = {heard},
     };
     ++moment_->counts[int(heard.kind)];
@@ -630,6 +636,9 @@ bool NmeaReading::isWhole() const
 void NmeaReading::handOn(QList<Fix> &fixes)
 {
     const Moment moment = *std::exchange(moment_, std::nullopt);
+    // A moment again is one only where it holds again each kind that the last held: a repeater gives one.
+    if (moment.isAgain && (moment.kinds & given_.back().kinds) != given_.back().kinds)
+        return;
     // Of the receiver's ways, the one that it was followed in first; of twins, the one where its track leads.
     const auto rank = [&](const Way &way) {
         return std::ranges::find(followed_->ways, way) - followed_->ways.begin();

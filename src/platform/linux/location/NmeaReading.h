@@ -109,6 +109,8 @@ private:
         Millis arrived{};
         /// Whether a sentence says how its fix was made, so that it is not a simulated one.
         bool isVouched = false;
+        /// Whether it is at the time and place of the position handed on last.
+        bool isAgain = false;
         /// Its position sentences, of whichever of the receiver's ways; of twins, more than one of a kind.
         std::vector<Heard> places;
     };
