@@ -99,8 +99,8 @@ Recording record(Shape shape, quint32 seed, int seconds);
 
 /// How the updates were taken from the recording.
 enum class Source {
-    /// Its chunks handed to a decoder and a choice of receiver one after the other, at no pace.
-    Decoder,
+    /// Its chunks handed to the reading one after the other, each at its moment, without a socket.
+    Reading,
     /// Its chunks written over a link, each at its moment.
     Link,
     /// Played from a file.

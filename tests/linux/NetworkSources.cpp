@@ -67,7 +67,7 @@ void pass(drive::VirtualClock &clock, Millis until)
     }
 }
 
-QList<Delivery> throughTheDecoder(const QList<Chunk> &chunks)
+QList<Delivery> throughTheReading(const QList<Chunk> &chunks)
 {
     NmeaReading reading;
     QList<Delivery> deliveries;
@@ -156,8 +156,8 @@ QList<Delivery> inAReplay(const QList<Chunk> &chunks)
 QList<Delivery> deliver(const QList<Chunk> &chunks, Source source)
 {
     switch (source) {
-    case Source::Decoder:
-        return throughTheDecoder(chunks);
+    case Source::Reading:
+        return throughTheReading(chunks);
     case Source::Link:
         return overALink(chunks);
     case Source::Replay:

@@ -27,9 +27,9 @@ protected:
 
 // Of each network, every position delivered is of the followed receiver, once, with its own speed,
 // altitude and accuracy, and every one of its moments is delivered.
-TEST_P(Networks, TheDecoderAndTheChoiceGiveTheFollowedReceiverWhole)
+TEST_P(Networks, TheReadingGivesTheFollowedReceiverWhole)
 {
-    expectSound(Source::Decoder);
+    expectSound(Source::Reading);
 }
 
 // The same, and each position within 0.5 s of its first sentence.
@@ -58,7 +58,7 @@ TEST(NetworkJudge, FindsWhatASkipperWouldFindWrong)
     for (const network::Moment &moment : plotter.moments)
         own.append({{moment.latitude, moment.longitude, moment.accuracy, moment.speed, moment.altitude},
                     moment.written});
-    for (const Source source : {Source::Decoder, Source::Link, Source::Replay})
+    for (const Source source : {Source::Reading, Source::Link, Source::Replay})
         EXPECT_TRUE(network::judge(yacht, own, source).isSound()) << int(source);
 
     const network::Moment &other = yacht.tracks[2].moments[1];

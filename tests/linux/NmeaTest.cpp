@@ -1,6 +1,7 @@
 #include "Sentences.h"
 #include "drive/device/VirtualClock.h"
 #include "format/Geodesy.h"
+#include "linux/Network.h"
 #include "platform/linux/location/LocationSource.h"
 #include "platform/linux/location/NmeaReading.h"
 #include "platform/linux/location/SocketLocation.h"
@@ -127,6 +128,32 @@ TEST(NmeaReading, AMomentTakesWhatItLeavesEmptyFromTheMomentJustBeforeWhileThatI
         EXPECT_EQ(qIsNaN(fixes[i].update.speed), qIsNaN(expected[i].first)) << i;
         EXPECT_EQ(qIsNaN(fixes[i].update.altitude), qIsNaN(expected[i].second)) << i;
         EXPECT_EQ(fixes[i].hasDilution, i <= 2) << i;
+    }
+}
+
+TEST(NmeaReading, AReceiverAtAnchorThatStampsItsGgaASecondLateGivesItsValuesToTheNextPosition)
+{
+    // RMC of the second, GGA and GLL of the same place stamped a second later, each GGA as many metres up as
+    // its stamp, at an HDOP of 3; the boat drifts less in a second than the rounding of its places.
+    constexpr int seconds = 40;
+    QList<network::Chunk> chunks;
+    for (int second = 0; second < seconds; ++second) {
+        const QByteArray place = placeFields(37.5 + second * 1e-7, 23.25, 4);
+        const QByteArray late = timeField(second + 1);
+        chunks.append({second * 1s + 100ms,
+                       sentence("GPRMC," + timeField(second) + ",A," + place + ",0.1,45.0,050324,,,A")
+                           + sentence("GPGGA," + late + ',' + place + ",1,08,3.0,"
+                                      + QByteArray::number(second + 1) + ",M,35.0,M,,")
+                           + sentence("GPGLL," + place + ',' + late + ",A,A")});
+    }
+    for (const network::Source source : {network::Source::Link, network::Source::Replay}) {
+        const QList<network::Delivery> deliveries = network::deliver(chunks, source);
+        ASSERT_EQ(deliveries.size(), seconds) << int(source);
+        // The first has no GGA of its own time.
+        for (int second = 1; second < seconds; ++second) {
+            EXPECT_EQ(deliveries[second].update.altitude, second) << int(source) << ' ' << second;
+            EXPECT_EQ(deliveries[second].update.accuracy, 18) << int(source) << ' ' << second;
+        }
     }
 }
 
@@ -364,7 +391,8 @@ TEST(NmeaReading, KeepsTheAccuracyOfTheFollowedReceiverAmongOtherTalkersForAWhil
         accuracies.append(fix.update.accuracy);
     // Fresh for two seconds, then taken for a while.
     const int kept = NmeaReading::usesOfAnAccuracy;
-    EXPECT_EQ(accuracies, QList<double>(3 + kept, 12) + QList<double>(28 - kept, NmeaReading::nominalAccuracy));
+    EXPECT_EQ(accuracies,
+              QList<double>(3 + kept, 12) + QList<double>(28 - kept, NmeaReading::nominalAccuracy));
 }
 
 TEST(NmeaReading, TakesTheEdgesOfTheGlobe)
@@ -442,7 +470,7 @@ TEST(NmeaReading, KnowsAReceiverWrittenInTwoWaysFromTheMomentThatShowsIt)
             if (fix.update.longitude < 50)
                 altitudes.append(fix.update.altitude);
         }
-        // Of its moments written in two ways, the first two are two receivers' to the decoder, and the first
+        // Of its moments written in two ways, the first two are two receivers' to the reading, and the first
         // that shows them to be one is whole.
         ASSERT_GE(altitudes.size(), 14) << isStuck;
         EXPECT_EQ(altitudes.mid(altitudes.size() - 8), (QList<double>{6, 7, 8, 9, 10, 11, 12, 13}))
@@ -479,7 +507,7 @@ TEST(NmeaReading, KnowsAReceiversWaysOfWritingAmongManyOthers)
         fixes.removeIf([](const NmeaReading::Fix &fix) { return fix.update.longitude > 50; });
         ASSERT_GE(fixes.size(), seconds) << otherWayFrom;
         // Until its two ways have given two moments alike, each after the last in which the other's kind was
-        // its own, it is two receivers to the decoder.
+        // its own, it is two receivers to the reading.
         const auto isLearning = [](int second) {
             return second < 4 || (second >= otherWayTo && second < otherWayTo + 4);
         };
@@ -502,7 +530,8 @@ TEST(NmeaReading, FollowsAReceiverWhoseTimeIsEmptyUnreadableOrStuck)
         for (int second = 0; second < 12; ++second) {
             const QByteArray place = placeFields(37.5 + second / 6000.0, 23.25, 4);
             fixes += reading.settle(second * 1s);
-            fixes += reading.feed(sentence("GPRMC," + time + ",A," + place + ",10.0,0.0,050324,,,A"), second * 1s);
+            fixes +=
+                reading.feed(sentence("GPRMC," + time + ",A," + place + ",10.0,0.0,050324,,,A"), second * 1s);
         }
         fixes += reading.finish();
         ASSERT_EQ(fixes.size(), 12) << time.constData();

@@ -36,12 +36,12 @@ void print(Millis at, const NmeaReading::Fix &fix, const LocationUpdate &update)
     const QByteArray timeText =
         time.isValid() ? '"' + time.toString("hh:mm:ss.zzz").toLatin1() + '"' : "null";
     // Twelve digits place a fix to well within a millimetre.
-    const QByteArray line = "{\"at\": " + QByteArray::number(qint64(at.count())) + ", \"time\": " + timeText
-                            + ", \"lat\": " + number(update.latitude, 12) + ", \"lon\": "
-                            + number(update.longitude, 12) + ", \"speed\": " + number(update.speed, 10)
-                            + ", \"course\": " + number(fix.course, 10)
-                            + ", \"altitude\": " + number(update.altitude, 10)
-                            + ", \"accuracy\": " + number(update.accuracy, 10) + "}\n";
+    const QByteArray line =
+        "{\"at\": " + QByteArray::number(qint64(at.count())) + ", \"time\": " + timeText
+        + ", \"lat\": " + number(update.latitude, 12) + ", \"lon\": " + number(update.longitude, 12)
+        + ", \"speed\": " + number(update.speed, 10) + ", \"course\": " + number(fix.course, 10)
+        + ", \"altitude\": " + number(update.altitude, 10) + ", \"accuracy\": " + number(update.accuracy, 10)
+        + "}\n";
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
 }
 
@@ -75,8 +75,8 @@ std::optional<int> secondOf(const QByteArray &line)
 void overALink(const QByteArray &log)
 {
     drive::VirtualClock clock(QDateTime::fromSecsSinceEpoch(0), 1);
-    NmeaLink link(
-        clock, [](const NmeaReading::Fix &fix, Millis now) { print(now, fix, plausible(fix.update)); });
+    NmeaLink link(clock,
+                  [](const NmeaReading::Fix &fix, Millis now) { print(now, fix, plausible(fix.update)); });
     Millis at{};
     std::optional<Millis> secondBegan;
     std::optional<int> lastSecond;

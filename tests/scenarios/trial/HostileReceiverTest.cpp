@@ -22,7 +22,7 @@ namespace {
 
 using Place = std::pair<double, double>;
 
-/// A line of a stream, and the place that a decoder must make of it, if any.
+/// A line of a stream, and the place that the reading must make of it, if any.
 struct Line {
     QByteArray bytes;
     std::optional<Place> place;
@@ -65,7 +65,7 @@ public:
     struct SoundFix : Line {
         /// Its first sentence alone.
         QByteArray first;
-        /// As the decoder makes it of the GGA, which differs from that of the second before.
+        /// As the reading makes it of the GGA, which differs from that of the second before.
         double altitude;
         /// Each place that it writes; until two ways of writing are known to be one receiver, a position
         /// may come at the coarser of them.
@@ -104,7 +104,7 @@ public:
         const auto [first, bytes] = style == Style::Plain   ? std::pair{rmc, rmc + gga("GN", 4)}
                                     : style == Style::Mixed ? either(rmc, gga("GP", 5))
                                                             : std::pair{gga("GN", 4), gga("GN", 4) + vtg};
-        // As the decoder makes it, to the last bit: at the finest of its places, that of its GGA.
+        // As the reading makes it, to the last bit: at the finest of its places, that of its GGA.
         const auto placeOf = [](const QByteArray &sentence) {
             const LocationUpdate update = NmeaReading::decode(sentence).value().update;
             return Place{update.latitude, update.longitude};
@@ -376,7 +376,7 @@ TEST(HostileReceiver, EveryFixThatTheReadingGivesIsTheSoundReceiversAndNoneIsMis
     const int lines = trial::size(20000, 1000000);
     QByteArray stream;
     QList<Place> expected;
-    /// Of the sound receiver's first moments written in two ways, before the decoder has seen that the two
+    /// Of the sound receiver's first moments written in two ways, before the reading has seen that the two
     /// are one: either way's place may come, or both.
     QList<Place> learning;
     /// The altitude of each of the sound receiver's fixes.
@@ -515,7 +515,7 @@ TEST_F(HostileLink, ASoundReceiverIsFollowedThroughNonsenseFloodsAndDrops)
         if (isNew)
             styleOnLink = style;
         // Until its two ways of writing have given moments alike, a receiver written in both is two to the
-        // decoder, and a position may come at the coarser place, without the other's values; one of them
+        // reading, and a position may come at the coarser place, without the other's values; one of them
         // may be followed, and where the receiver writes otherwise after a while, its other way is followed
         // once it has told more three times. The first moment on a link, which is heard twice, may come as
         // its first sentence alone.
@@ -613,7 +613,6 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
     ASSERT_TRUE(file.open());
     file.write(log);
     file.flush();
-    if (qEnvironmentVariableIsSet("DUMPX")) { QFile f("/tmp/dumpmixed.nmea"); f.open(QIODevice::WriteOnly); f.write(log); }
 
     QList<Millis> heard;
     const auto service = LocationSource::parse("replay:" + file.fileName()).value().makeService(clock);
@@ -634,7 +633,7 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
     for (const LocationUpdate &update : std::as_const(updates)) {
         ASSERT_NEAR(update.speed, HostileReceiver::speed, 1e-9) << update.latitude;
         // Until its two ways of writing have given two moments alike, a receiver written in both is two
-        // to the decoder.
+        // to the reading.
         const int second = qRound((update.latitude - 57.1) / 1e-5);
         const bool isLearning = second / 20 % 3 == int(HostileReceiver::Style::Mixed)
                                 && second % 20 < HostileReceiver::momentsToLearn;
@@ -689,7 +688,6 @@ TEST_F(HostileLink, AReplayOfAnyClockPlaysAMomentASecondWithoutHoldingTheApp)
         ASSERT_TRUE(file.open());
         file.write(log);
         file.flush();
-        if (qEnvironmentVariableIsSet("DUMPX")) { QFile f(QString("/tmp/dumpclock-%1.nmea").arg(int(clockKind))); f.open(QIODevice::WriteOnly); f.write(log); }
 
         updates.clear();
         QList<Millis> heard;
@@ -767,7 +765,6 @@ protected:
             ways += track.ways;
         receiver.avoid(ways);
         const QList<network::Chunk> chunks = withNoise(recording, receiver);
-        if (qEnvironmentVariableIsSet("DUMPX")) { QFile f(QString("/tmp/dump-%1.nmea").arg(QLatin1String(network::nameOf(shape)))); f.open(QIODevice::WriteOnly); for (auto &c : chunks) f.write(c.bytes); }
         const network::Verdict verdict = network::judge(recording, network::deliver(chunks, source), source);
         trial::report(
             QString("hostile %1 network %2").arg(QLatin1String(network::nameOf(shape)), QLatin1String(way)),

@@ -78,8 +78,8 @@ double distance(double fromLat, double fromLon, double lat, double lon)
 /// In metres, half a unit of the last decimal of a minute of each, on the coarser axis.
 double rounding(const NmeaReceiver &a, const NmeaReceiver &b)
 {
-    const int decimals = std::min({a.latitudeDecimals, a.longitudeDecimals, b.latitudeDecimals,
-                                   b.longitudeDecimals});
+    const int decimals =
+        std::min({a.latitudeDecimals, a.longitudeDecimals, b.latitudeDecimals, b.longitudeDecimals});
     return std::pow(10, -decimals) * 1852;
 }
 
@@ -119,7 +119,8 @@ QList<NmeaReading::Fix> NmeaReading::feed(const QByteArray &bytes, std::optional
     // A line longer than any sentence is noise up to its last "$".
     unfinishedLine_ += bytes.mid(start);
     if (unfinishedLine_.size() > 4096)
-        unfinishedLine_ = unfinishedLine_.mid(std::max<qsizetype>(unfinishedLine_.lastIndexOf('$'), 0)).right(4096);
+        unfinishedLine_ =
+            unfinishedLine_.mid(std::max<qsizetype>(unfinishedLine_.lastIndexOf('$'), 0)).right(4096);
     if (now)
         fixes += settle(*now);
     return fixes;
@@ -186,7 +187,8 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
     const Way &way = sentence->receiver;
     if (followed_ && !isOwn(way)) {
         // Since the followed receiver's last.
-        const Millis gap = second.isValid() && recordedSecond_.isValid() ? ahead(recordedSecond_, second) : 0ms;
+        const Millis gap =
+            second.isValid() && recordedSecond_.isValid() ? ahead(recordedSecond_, second) : 0ms;
         if (gap > 0ms && gap <= 2s) {
             recordedSecond_ = second;
             recording_ += 1s;
@@ -195,8 +197,11 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
     }
     recording_ = recordedOwn_;
     // A stray of its make far off is another device's.
-    if (followed_ && isFar({.way = way, .time = time, .latitude = sentence->place->latitude,
-                            .longitude = sentence->place->longitude}))
+    if (followed_
+        && isFar({.way = way,
+                  .time = time,
+                  .latitude = sentence->place->latitude,
+                  .longitude = sentence->place->longitude}))
         return;
     auto kinds = std::ranges::find(recordedKinds_, way, &std::pair<Way, Kinds>::first);
     const bool isNewSecond = second.isValid() && second != recordedOwnSecond_;
@@ -238,7 +243,8 @@ void NmeaReading::takeVtg(NmeaSentence vtg)
                && heard.way.source == vtg.receiver.source;
     });
     if (position == reach)
-        position = std::find_if(heard_.begin(), reach, [](const Heard &heard) { return heard.kind != Kind::Vtg; });
+        position =
+            std::find_if(heard_.begin(), reach, [](const Heard &heard) { return heard.kind != Kind::Vtg; });
     if (position == reach)
         return;
     Heard heard = *position;
@@ -261,7 +267,8 @@ void NmeaReading::keep(std::deque<Heard> &sentences, const Heard &heard)
         sentences.pop_back();
 }
 
-void NmeaReading::takePosition(const NmeaSentence &sentence, Millis now, Millis momentClock, QList<Fix> &fixes)
+void NmeaReading::takePosition(const NmeaSentence &sentence, Millis now, Millis momentClock,
+                               QList<Fix> &fixes)
 {
     const Heard heard{
         .way = sentence.receiver,
@@ -280,7 +287,8 @@ void NmeaReading::takePosition(const NmeaSentence &sentence, Millis now, Millis 
         simulated_.push_front({heard.time, heard.latitude, heard.longitude, heard.way});
         if (simulated_.size() > mostSimulated)
             simulated_.pop_back();
-        if (moment_ && std::ranges::any_of(moment_->places, [&](const Heard &place) { return isSimulated(place); })) {
+        if (moment_
+            && std::ranges::any_of(moment_->places, [&](const Heard &place) { return isSimulated(place); })) {
             moment_.reset();
             // A receiver that has given nothing true is not the one to follow.
             if (given_.empty())
@@ -331,7 +339,9 @@ bool NmeaReading::isOwn(const Way &way) const
 /// nothing, as an instrument's GGA to the hundredth of a minute beside a receiver's to the ten-thousandth.
 bool NmeaReading::isCoarse(const Way &way) const
 {
-    const auto decimals = [](const Way &way) { return std::min(way.latitudeDecimals, way.longitudeDecimals); };
+    const auto decimals = [](const Way &way) {
+        return std::min(way.latitudeDecimals, way.longitudeDecimals);
+    };
     return decimals(way) < decimals(followed_->ways.front()) - 1;
 }
 
@@ -386,7 +396,8 @@ bool NmeaReading::isOfTheFollowed(const Heard &heard, Millis now)
         return isAtTheSamePlace(std::get<0>(place), std::get<1>(place), std::get<2>(place), heard.latitude,
                                 heard.longitude, heard.way);
     });
-    const bool isOfAnotherWay = std::ranges::any_of(places, [&](const auto &place) { return std::get<2>(place) != heard.way; });
+    const bool isOfAnotherWay =
+        std::ranges::any_of(places, [&](const auto &place) { return std::get<2>(place) != heard.way; });
     if (isOwn(heard.way)) {
         if (isFar(heard))
             return false;
@@ -434,7 +445,8 @@ bool NmeaReading::isOfTheFollowed(const Heard &heard, Millis now)
     const auto [lat, lon] = foreseen(heard.time);
     const double seconds = std::chrono::duration<double>(since).count();
     const double slack = carryingOn + rounding(heard.way, last.way) + 0.5 * seconds;
-    const bool isMoving = std::hypot(followed_->north, followed_->east) * seconds > rounding(heard.way, last.way);
+    const bool isMoving =
+        std::hypot(followed_->north, followed_->east) * seconds > rounding(heard.way, last.way);
     return distance(lat, lon, heard.latitude, heard.longitude) <= slack
            && (!isMoving
                || !isAtTheSamePlace(last.latitude, last.longitude, last.way, heard.latitude, heard.longitude,
@@ -446,10 +458,12 @@ std::pair<double, double> NmeaReading::foreseen(QTime time) const
     const Given &last = given_.back();
     if (qIsNaN(followed_->north) || !time.isValid() || !last.time.isValid())
         return {last.latitude, last.longitude};
-    const double seconds = std::chrono::duration<double>(std::clamp<Millis>(ahead(last.time, time), -1min, 1min)).count();
+    const double seconds =
+        std::chrono::duration<double>(std::clamp<Millis>(ahead(last.time, time), -1min, 1min)).count();
     const double lat = last.latitude + followed_->north * seconds / metresPerDegree;
-    const double lon = last.longitude
-                       + followed_->east * seconds / (metresPerDegree * std::cos(qDegreesToRadians(last.latitude)));
+    const double lon =
+        last.longitude
+        + followed_->east * seconds / (metresPerDegree * std::cos(qDegreesToRadians(last.latitude)));
     return {lat, wrapped(lon)};
 }
 
@@ -460,7 +474,8 @@ bool NmeaReading::isFar(const Heard &heard) const
     if (!given_.empty())
         last = given_.back();
     else if (moment_)
-        last = {.time = moment_->time, .latitude = moment_->places.front().latitude,
+        last = {.time = moment_->time,
+                .latitude = moment_->places.front().latitude,
                 .longitude = moment_->places.front().longitude};
     else
         return false;
@@ -480,7 +495,8 @@ bool NmeaReading::isLatePartOfTheLast(const Heard &heard) const
         return false;
     const Millis later = ahead(last.time, heard.time);
     return later > 0ms && later <= partLater
-           && isAtTheSamePlace(last.latitude, last.longitude, last.way, heard.latitude, heard.longitude, heard.way);
+           && isAtTheSamePlace(last.latitude, last.longitude, last.way, heard.latitude, heard.longitude,
+                               heard.way);
 }
 
 /// Of a clock that runs backwards: whether \a heard, earlier than \a before, lies ahead of it where the
@@ -506,8 +522,9 @@ void NmeaReading::place(const Heard &heard, const NmeaSentence &sentence, Millis
     const bool beginsAnew = followed_->lastWay != heard.way || followed_->lastKind != heard.kind;
     if (moment_ && isSameTime(moment_->time, heard.time)) {
         // Of a moment that another way opened as it might carry on the track, the receiver's own is part.
-        const bool isNext = now - moment_->arrived >= nextMoment
-                            && std::ranges::any_of(moment_->places, [&](const Heard &place) { return isOwn(place.way); });
+        const bool isNext =
+            now - moment_->arrived >= nextMoment
+            && std::ranges::any_of(moment_->places, [&](const Heard &place) { return isOwn(place.way); });
         if ((moment_->kinds & bit(heard.kind)) == 0 || (!beginsAnew && !isNext)) {
             if (heard.kind < moment_->places.front().kind && (moment_->kinds & bit(heard.kind)) == 0)
                 moment_->time = heard.time;
@@ -551,8 +568,8 @@ void NmeaReading::place(const Heard &heard, const NmeaSentence &sentence, Millis
     if (gap < 0ms) {
         // A late sentence of a moment gone, or a clock that stepped back, which gives a place of its own.
         const bool isGone = std::ranges::any_of(given_, [&](const Given &given) {
-            return isAtTheSamePlace(given.latitude, given.longitude, given.way, heard.latitude, heard.longitude,
-                                    heard.way);
+            return isAtTheSamePlace(given.latitude, given.longitude, given.way, heard.latitude,
+                                    heard.longitude, heard.way);
         });
         const Heard lastPlace{.way = last.way, .latitude = last.latitude, .longitude = last.longitude};
         if (isGone || (gap >= -lateEarlier && !isAhead(heard, lastPlace)))
@@ -586,8 +603,8 @@ void NmeaReading::open(const Heard &heard, const NmeaSentence &sentence, Millis 
     // At the time and place of the position handed on last, as of a receiver at anchor whose clock is stuck,
     // or of a repeater that gives the sentence again a while later.
     const bool isAgain = !given_.empty() && isSameTime(given_.back().time, heard.time)
-                         && isAtTheSamePlace(given_.back().latitude, given_.back().longitude, given_.back().way,
-                                             heard.latitude, heard.longitude, heard.way);
+                         && isAtTheSamePlace(given_.back().latitude, given_.back().longitude,
+                                             given_.back().way, heard.latitude, heard.longitude, heard.way);
     moment_ = Moment{
         .time = heard.time,
         .serial = ++moments_,
@@ -607,8 +624,8 @@ void NmeaReading::open(const Heard &heard, const NmeaSentence &sentence, Millis 
     for (auto other = heard_.begin() + 1; other < reach; ++other) {
         if (other->kind == Kind::Vtg || !other->time.isValid() || isOwn(other->way)
             || !isSameTime(other->time, heard.time)
-            || !isAtTheSamePlace(other->latitude, other->longitude, other->way, heard.latitude, heard.longitude,
-                                 heard.way)
+            || !isAtTheSamePlace(other->latitude, other->longitude, other->way, heard.latitude,
+                                 heard.longitude, heard.way)
             || other->kind == heard.kind)
             continue;
         const Heard earlier = *other;
@@ -621,7 +638,8 @@ bool NmeaReading::isWhole() const
 {
     if (std::ranges::none_of(moment_->places, [&](const Heard &place) { return isOwn(place.way); }))
         return false;
-    if (!moment_->isVouched || given_.empty() || (moment_->kinds & given_.back().kinds) != given_.back().kinds)
+    if (!moment_->isVouched || given_.empty()
+        || (moment_->kinds & given_.back().kinds) != given_.back().kinds)
         return false;
     // Of twins, each has given each kind.
     const int most = *std::ranges::max_element(moment_->counts);
@@ -643,8 +661,9 @@ void NmeaReading::handOn(QList<Fix> &fixes)
     const auto rank = [&](const Way &way) {
         return std::ranges::find(followed_->ways, way) - followed_->ways.begin();
     };
-    const auto [lat, lon] = given_.empty() ? std::pair(moment.places.front().latitude, moment.places.front().longitude)
-                                           : foreseen(moment.time);
+    const auto [lat, lon] = given_.empty()
+                                ? std::pair(moment.places.front().latitude, moment.places.front().longitude)
+                                : foreseen(moment.time);
     const Heard *nearest = &*std::ranges::min_element(moment.places, [&](const Heard &a, const Heard &b) {
         return std::pair(rank(a.way), distance(lat, lon, a.latitude, a.longitude))
                < std::pair(rank(b.way), distance(lat, lon, b.latitude, b.longitude));
@@ -656,8 +675,8 @@ void NmeaReading::handOn(QList<Fix> &fixes)
     const Heard *finest = nearest;
     for (const Heard &place : moment.places) {
         if (decimals(place) > decimals(*finest)
-            && isAtTheSamePlace(nearest->latitude, nearest->longitude, nearest->way, place.latitude, place.longitude,
-                                place.way))
+            && isAtTheSamePlace(nearest->latitude, nearest->longitude, nearest->way, place.latitude,
+                                place.longitude, place.way))
             finest = &place;
     }
     const Heard &position = *finest;
@@ -681,7 +700,8 @@ void NmeaReading::handOn(QList<Fix> &fixes)
             const double seconds = std::chrono::duration<double>(step).count();
             if (seconds > 0 && seconds <= 10) {
                 followed_->interval = step;
-                const auto [north, east] = offset(last.latitude, last.longitude, position.latitude, position.longitude);
+                const auto [north, east] =
+                    offset(last.latitude, last.longitude, position.latitude, position.longitude);
                 followed_->north = north / seconds;
                 followed_->east = east / seconds;
             }
@@ -692,8 +712,8 @@ void NmeaReading::handOn(QList<Fix> &fixes)
         followed_->north = fix.update.speed * std::cos(qDegreesToRadians(fix.course));
         followed_->east = fix.update.speed * std::sin(qDegreesToRadians(fix.course));
     }
-    given_.push_back({moment.time, moment.serial, position.latitude, position.longitude, moment.kinds, moment.arrived,
-                      position.way});
+    given_.push_back({moment.time, moment.serial, position.latitude, position.longitude, moment.kinds,
+                      moment.arrived, position.way});
     if (given_.size() > mostGiven)
         given_.pop_front();
     fixes.append(fix);
@@ -720,23 +740,24 @@ void NmeaReading::complete(Fix &fix, const Heard &position)
         const Heard *best = nullptr;
         std::tuple<int, Millis, bool, double> bestScore;
         for (const std::deque<Heard> *sentences : {&ownHeard_, &heard_})
-        for (const Heard &heard : *sentences) {
-            if (qIsNaN(heard.*value) || !isFresh(heard))
-                continue;
-            const double away = distance(position.latitude, position.longitude, heard.latitude, heard.longitude);
-            const int rank = isOwn(heard.way)               ? 0
-                             : isAtItsPlace(heard)              ? 1
-                             : mayBeOnBoard && away <= onBoard ? 2
-                                                                : 3;
-            if (rank == 3)
-                continue;
-            const Millis age = heard.time.isValid() && time.isValid() ? ahead(heard.time, time) : 0ms;
-            const std::tuple score(rank, age, heard.kind == Kind::Vtg, away);
-            if (!best || score < bestScore) {
-                best = &heard;
-                bestScore = score;
+            for (const Heard &heard : *sentences) {
+                if (qIsNaN(heard.*value) || !isFresh(heard))
+                    continue;
+                const double away =
+                    distance(position.latitude, position.longitude, heard.latitude, heard.longitude);
+                const int rank = isOwn(heard.way)                  ? 0
+                                 : isAtItsPlace(heard)             ? 1
+                                 : mayBeOnBoard && away <= onBoard ? 2
+                                                                   : 3;
+                if (rank == 3)
+                    continue;
+                const Millis age = heard.time.isValid() && time.isValid() ? ahead(heard.time, time) : 0ms;
+                const std::tuple score(rank, age, heard.kind == Kind::Vtg, away);
+                if (!best || score < bestScore) {
+                    best = &heard;
+                    bestScore = score;
+                }
             }
-        }
         return best;
     };
     if (const Heard *speed = newest(&Heard::speed, true)) {

@@ -228,8 +228,7 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
 /// expected where its clock would bring them, so that one just behind a time that it stepped back from
 /// goes on from the new time; and a clock that has given the reference for a while may go on from it or
 /// from where it would be had it not stalled. Their places tell too.
-ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference,
-                                                  int receiver) const
+ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference, int receiver) const
 {
     const bool isOfTheFollowed = followed_ && followed_->receiver == receiver;
     const Millis advance = isOfTheFollowed ? followed_->advance : 0ms;
