@@ -20,6 +20,9 @@ constexpr size_t mostHeard = 256;
 constexpr size_t mostGiven = 16;
 constexpr size_t mostStrangers = 64;
 constexpr size_t mostSimulated = 16;
+/// More ways of writing than one receiver has, and more places of one time than twins give.
+constexpr size_t mostWays = 16;
+constexpr size_t mostPlaces = 16;
 /// How many sentences back a VTG looks for the position sentence of its talker.
 constexpr size_t vtgReach = 32;
 
@@ -75,7 +78,7 @@ double distance(double fromLat, double fromLon, double lat, double lon)
     return std::hypot(north, east);
 }
 
-/// In metres, half a unit of the last decimal of a minute of each, on the coarser axis.
+/// In metres, a unit of the last decimal of a minute of the coarser of the two.
 double rounding(const NmeaReceiver &a, const NmeaReceiver &b)
 {
     const int decimals =
@@ -206,9 +209,9 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
     auto kinds = std::ranges::find(recordedKinds_, way, &std::pair<Way, Kinds>::first);
     const bool isNewSecond = second.isValid() && second != recordedOwnSecond_;
     const bool isAgain = followed_ && followed_->lastWay == way && followed_->lastKind == sentence->kind;
-    // Again after its moment was handed on, as of a receiver that writes one kind, or without a time, or at
-    // one that it gave a moment before, which no twins give.
-    // Of a clock known to be stuck, whatever comes after a moment handed on begins the next.
+    // A kind again begins anew after its moment was handed on, as of a receiver that writes one kind, or
+    // without a time, or at one that the receiver gave a moment before, which no twins give; and of a clock
+    // known to be stuck, whatever comes after a moment handed on does.
     const bool isTimeGiven = !given_.empty() && isSameTime(given_.back().time, time);
     const bool isStuck =
         isTimeGiven && given_.size() >= 2 && isSameTime(given_[given_.size() - 2].time, time);
@@ -303,6 +306,7 @@ void NmeaReading::takePosition(const NmeaSentence &sentence, Millis now, Millis 
         if (moment_)
             handOn(fixes);
         given_.clear();
+        ownHeard_.clear();
         followed_ = Followed{.serial = ++receivers_, .ways = {heard.way}, .heard = now};
     }
     if (!isOfTheFollowed(heard, now)) {
@@ -525,8 +529,12 @@ void NmeaReading::place(const Heard &heard, const NmeaSentence &sentence, Millis
         const bool isNext =
             now - moment_->arrived >= nextMoment
             && std::ranges::any_of(moment_->places, [&](const Heard &place) { return isOwn(place.way); });
-        if ((moment_->kinds & bit(heard.kind)) == 0 || (!beginsAnew && !isNext)) {
-            if (heard.kind < moment_->places.front().kind && (moment_->kinds & bit(heard.kind)) == 0)
+        const bool isNewKind = moment_->counts[int(heard.kind)] == 0;
+        if (isNewKind || (!beginsAnew && !isNext)) {
+            if (moment_->places.size() >= mostPlaces)
+                return;
+            // The moment's time is that of its RMC, else of its GGA, as those write theirs.
+            if (isNewKind && heard.kind < moment_->places.front().kind)
                 moment_->time = heard.time;
             moment_->kinds |= bit(heard.kind);
             ++moment_->counts[int(heard.kind)];
@@ -593,9 +601,17 @@ bool NmeaReading::coincide(Stranger &stranger, const Heard &heard, quint64 momen
     }
     if (stranger.coincidences < 2)
         return false;
-    followed_->ways.push_back(heard.way);
-    std::erase_if(strangers_, [&](const Stranger &other) { return other.way == heard.way; });
+    join(heard.way);
     return true;
+}
+
+void NmeaReading::join(const Way &way)
+{
+    // Those joined lately before those of old, the one followed first kept.
+    if (followed_->ways.size() >= mostWays)
+        followed_->ways.erase(followed_->ways.begin() + 1);
+    followed_->ways.push_back(way);
+    std::erase_if(strangers_, [&](const Stranger &other) { return other.way == way; });
 }
 
 void NmeaReading::open(const Heard &heard, const NmeaSentence &sentence, Millis now)
@@ -681,10 +697,8 @@ void NmeaReading::handOn(QList<Fix> &fixes)
     }
     const Heard &position = *finest;
     // A way that carried on the track is the receiver's.
-    if (!isOwn(position.way)) {
-        followed_->ways.push_back(position.way);
-        std::erase_if(strangers_, [&](const Stranger &other) { return other.way == position.way; });
-    }
+    if (!isOwn(position.way))
+        join(position.way);
     Fix fix{
         .update = {.latitude = position.latitude, .longitude = position.longitude},
         .time = moment.time,

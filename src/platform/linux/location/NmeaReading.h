@@ -194,6 +194,8 @@ private:
     void tellApart(const Heard &heard, Millis now);
     Stranger &strangerOf(const Way &way, Millis now);
     bool coincide(Stranger &stranger, const Heard &heard, quint64 moment, Millis now);
+    /// Takes \a way for one of the followed receiver's.
+    void join(const Way &way);
     /// Of a recording: moves its clocks by the stamp of \a sentence.
     void recordingClock(const std::optional<NmeaSentence> &sentence);
 
