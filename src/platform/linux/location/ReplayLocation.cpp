@@ -138,65 +138,55 @@ bool ReplayLocation::readAhead()
     return true;
 }
 
-/// A moment of the followed receiver whose clock goes on from its last one comes at least as long after
-/// that as its clock tells, or a second where it tells more: the pace alone would play the two at once
-/// where that clock is behind it, as after the clock stalled or stepped back, or where others a little
-/// ahead of it moved it on.
+/// A moment whose clock goes on from the last one comes at least as long after that as its clock tells,
+/// or a second where it tells more: the pace alone would play the two at once where that clock is behind
+/// it, as after the clock stalled or stepped back.
 std::optional<ReplayLocation::Step> ReplayLocation::stepOf(const Fix &fix)
 {
     std::optional<Step> step = stepAtPace(fix);
-    if (step && followed_ && followed_->receiver == fix.receiver && fix.time.isValid()
-        && followed_->time.isValid()) {
+    if (step && followed_ && fix.time.isValid() && followed_->time.isValid()) {
         if (const Millis leap = ahead(followed_->time, fix.time); leap > 0ms)
             step->due = std::max(step->due, followed_->played + std::min(leap, usualGap));
     }
     return step;
 }
 
-/// The pace is that of the newest time seen: two receivers' clocks that differ by a second would
-/// otherwise have each step between them sat out. A break in the recording is not sat out for more
-/// than a minute. A time that is far from the newest, ahead or more than a minute behind, is one of a
-/// break, of a receiver whose clock is wrong, or of a recording made before, if what follows confirms
-/// it; otherwise it is a lone stray one, which would stall the replay or skip a part of it.
+/// The pace is that of the newest time of the receiver followed. A break in the recording is not sat out
+/// for more than a minute. A time that is far from the newest, ahead or more than a minute behind, is one
+/// of a break, of a clock that was wrong, or of a recording made before, if what follows confirms it;
+/// otherwise it is a lone stray one, which would stall the replay or skip a part of it.
 std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
 {
     const Millis now = clock_.sinceLaunch();
-    if (!lastPlayed_)
+    // Where the reading has turned to another receiver, that one is followed from its first fix on.
+    if (followed_ && followed_->receiver != fix.receiver) {
+        followed_.reset();
+        newestTime_ = {};
+    }
+    if (!lastPlayed_ || !followed_)
         return Step{.due = now, .setsPace = fix.time.isValid()};
-    const bool isFollowed = followed_ && followed_->receiver == fix.receiver;
-    // A fix that tells nothing new plays a second after the last one of its receiver, as the fixes of
-    // a recording without times do. Those of another receiver are not followed, and set no pace.
-    const Millis nothingNew = isFollowed ? followed_->played + usualGap : *lastPlayed_;
-    // The followed receiver's clock leaping either way from its last time, or found again, is
-    // confirmed by its next moment; a lone stray time is not.
-    const bool isTimeAgain = isFollowed && fix.time.isValid() && !followed_->time.isValid();
-    const Millis leap = isFollowed && fix.time.isValid() && followed_->time.isValid()
-                            ? ahead(followed_->time, fix.time)
-                            : 0ms;
+    // A fix that tells nothing new plays a second after the last one, as the fixes of a recording without
+    // times do.
+    const Millis nothingNew = followed_->played + usualGap;
+    // The receiver's clock leaping either way from its last time, or found again, is confirmed by its next
+    // moment; a lone stray time is not.
+    const bool isTimeAgain = fix.time.isValid() && !followed_->time.isValid();
+    const Millis leap =
+        fix.time.isValid() && followed_->time.isValid() ? ahead(followed_->time, fix.time) : 0ms;
     std::optional<Verdict> leapVerdict;
     if (isTimeAgain || std::chrono::abs(leap) > usualGap) {
-        leapVerdict = verdictOn(fix, followed_->time, fix.receiver);
+        leapVerdict = verdictOn(fix, followed_->time);
         if (leapVerdict == Verdict::Contradicted || leapVerdict == Verdict::Unclear)
             return std::nullopt;
     }
     if (fix.time.isValid() && newestTime_.isValid()) {
         const Millis gap = ahead(newestTime_, fix.time);
         if (gap > usualGap || gap < -longestGap) {
-            // Another receiver's time is judged by the next moment of the followed one, where that
-            // comes in reach, and then sets no pace: the followed receiver leads through a leap.
-            if (!isFollowed && followed_) {
-                const QTime followedTime = followed_->time.isValid() ? followed_->time : newestTime_;
-                const Verdict verdict = verdictOn(fix, followedTime, followed_->receiver);
-                if (verdict == Verdict::Confirmed)
-                    return Step{.due = *lastPlayed_};
-                if (verdict != Verdict::None)
-                    return std::nullopt;
-            }
-            const Verdict verdict = leapVerdict.value_or(verdictOn(fix, newestTime_, fix.receiver));
-            if (verdict != Verdict::Confirmed && (verdict != Verdict::None || !isFollowed))
+            const Verdict verdict = leapVerdict.value_or(verdictOn(fix, newestTime_));
+            if (verdict != Verdict::Confirmed && verdict != Verdict::None)
                 return std::nullopt;
-            // Of the followed receiver, one that no moment comes to judge, as at the end of the file or
-            // beyond a flood of others' sentences, is no more than a receiver's fix interval.
+            // One that no moment comes to judge, as at the end of the file or beyond a flood of others'
+            // sentences, is no more than a receiver's fix interval.
             if (verdict == Verdict::None)
                 return Step{.due =
                                 gap > 0ms ? std::min(newestDue_ + gap, nothingNew + usualGap) : nothingNew};
@@ -205,20 +195,16 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
                                                 : nothingNew;
             return Step{.due = due, .setsPace = true};
         }
-        // While a receiver is followed, the others' clocks, which may run a little ahead of its own, set
-        // no pace: they would play its moments late.
-        if (gap > 0ms && !isFollowed && followed_)
-            return Step{.due = *lastPlayed_};
         if (gap > 0ms)
             return Step{.due = newestDue_ + gap, .setsPace = true};
     }
-    // The followed receiver leads through a leap that its next moments confirm, as after a step back.
+    // The receiver leads through a leap that its next moments confirm, as after a step back.
     const bool setsPace = (fix.time.isValid() && !newestTime_.isValid()) || leapVerdict == Verdict::Confirmed;
-    // Its clock goes on behind another's.
-    if (!isFollowed || leap > 0ms)
+    // Its clock goes on behind the newest time.
+    if (leap > 0ms)
         return Step{.due = *lastPlayed_, .setsPace = setsPace};
-    // Each fix is a moment of its own: one not ahead of the followed receiver's last is of a clock that is
-    // stuck, stalled, lost or running backwards.
+    // Each fix is a moment of its own: one not ahead of the last is of a clock that is stuck, stalled, lost
+    // or running backwards.
     return Step{.due = nothingNew, .setsPace = setsPace};
 }
 
@@ -228,21 +214,17 @@ std::optional<ReplayLocation::Step> ReplayLocation::stepAtPace(const Fix &fix)
 /// expected where its clock would bring them, so that one just behind a time that it stepped back from
 /// goes on from the new time; and a clock that has given the reference for a while may go on from it or
 /// from where it would be had it not stalled. Their places tell too.
-ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference, int receiver) const
+ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime reference) const
 {
-    const bool isOfTheFollowed = followed_ && followed_->receiver == receiver;
-    const Millis advance = isOfTheFollowed ? followed_->advance : 0ms;
+    const Millis advance = followed_->advance;
     // As a receiver gives a moment a second.
-    const Millis stalled = isOfTheFollowed && reference.isValid() && reference == followed_->time
-                               ? (followed_->moments - 1) * usualGap
-                               : 0ms;
+    const Millis stalled =
+        reference.isValid() && reference == followed_->time ? (followed_->moments - 1) * usualGap : 0ms;
     // Unless the fix is where the stalled clock would be, as when it gives the right time again.
     const bool mayCatchUp =
         stalled > 0ms && std::chrono::abs(ahead(later(reference, stalled + usualGap), fix.time)) > usualGap;
     // Near where the followed receiver was last.
     const auto isOnTheCourse = [&](const Fix &next) {
-        if (!isOfTheFollowed)
-            return false;
         const Millis since = followed_->time.isValid() ? ahead(followed_->time, next.time) : 0ms;
         return !isFarFrom(next, followed_->place, since);
     };
@@ -250,7 +232,7 @@ ReplayLocation::Verdict ReplayLocation::verdictOn(const Fix &fix, QTime referenc
     int moments = 0;
     for (qsizetype i = 1; i < ahead_.size() && moments < 2; ++i) {
         const Fix &next = ahead_[i];
-        if (next.receiver != receiver
+        if (next.receiver != fix.receiver
             || (next.time == fix.time && isAtTheSamePlace(next, fix.update.latitude, fix.update.longitude)))
             continue;
         // Of a moment and the fix too far apart for a boat, the one off the receiver's course is a stray,

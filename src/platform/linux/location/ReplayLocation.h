@@ -71,7 +71,7 @@ private:
     /// What the next moments of \a receiver tell of the time of \a fix, far from \a reference: whether
     /// they go on from that time or from the reference; none where no moment comes in reach.
     enum class Verdict { Confirmed, Contradicted, Unclear, None };
-    Verdict verdictOn(const Fix &fix, QTime reference, int receiver) const;
+    Verdict verdictOn(const Fix &fix, QTime reference) const;
     void playNext(const Step &step, Millis now);
     void deliverNewest(Millis now);
 
