@@ -157,6 +157,32 @@ TEST(NmeaReading, AReceiverAtAnchorThatStampsItsGgaASecondLateGivesItsValuesToTh
     }
 }
 
+TEST(NmeaReading, AReceiverWhoseRmcAndGgaOfAMomentDifferInTheLastDecimalGivesOnePositionForIt)
+{
+    // Five decimals of a minute, the GGA's two units north of the RMC's; as many metres up as the second.
+    constexpr int seconds = 60;
+    QList<network::Chunk> chunks;
+    for (int second = 0; second < seconds; ++second) {
+        const double lat = 37.5 + second * 3.0 / 111120;
+        chunks.append(
+            {second * 1s + 100ms,
+             sentence("GPRMC," + timeField(second) + ",A," + placeFields(lat, 23.25, 5)
+                      + ",6.0,0.0,050324,,,A")
+                 + sentence("GPGGA," + timeField(second) + ',' + placeFields(lat + 2e-5 / 60, 23.25, 5)
+                            + ",1,08,1.0," + QByteArray::number(second) + ",M,35.0,M,,")});
+    }
+    for (const network::Source source : {network::Source::Link, network::Source::Replay}) {
+        const QList<network::Delivery> deliveries = network::deliver(chunks, source);
+        ASSERT_EQ(deliveries.size(), seconds) << int(source);
+        for (int second = 0; second < seconds; ++second)
+            EXPECT_EQ(deliveries[second].update.altitude, second) << int(source) << ' ' << second;
+        // At the pace of its clock.
+        if (source == network::Source::Replay) {
+            EXPECT_EQ(deliveries.last().heard, (seconds - 1) * 1s);
+        }
+    }
+}
+
 TEST(NmeaReading, AVtgJoinsItsMomentBeyondTheFixesOfAPlotterInDemoMode)
 {
     // Those simulated fixes come between a receiver's GGA and its VTG, which tells another speed each second.
