@@ -202,6 +202,21 @@ TEST(NmeaReading, AVtgJoinsItsMomentBeyondTheFixesOfAPlotterInDemoMode)
         EXPECT_NEAR(fixes[second].update.speed, knots(second) * 1852 / 3600, 1e-9) << second;
 }
 
+TEST(NmeaReading, AVtgOfATalkerThatWroteNoPositionTellsNothing)
+{
+    // A receiver's GGA and VTG at 6 kn, then another device's VTG that says it lies still.
+    QByteArray stream;
+    for (int second = 0; second < 5; ++second)
+        stream += ggaAt("GN", placeFields(37.5 + second * 1e-4, 23.25, 4), second)
+                  + sentence("GNVTG,0.0,T,,M,6.0,N,11.1,K,A") + sentence("GAVTG,90.0,T,,M,0.0,N,0.0,K,A");
+    const QList<NmeaReading::Fix> fixes = fixesOf(stream);
+    ASSERT_EQ(fixes.size(), 5);
+    for (const NmeaReading::Fix &fix : fixes) {
+        EXPECT_NEAR(fix.update.speed, 6 * 1852 / 3600.0, 1e-9) << fix.time.toString().toStdString();
+        EXPECT_EQ(fix.course, 0) << fix.time.toString().toStdString();
+    }
+}
+
 TEST(NmeaReading, ALoneSentenceOfAReceiverTeachesNothingOfWhatItsMomentsHold)
 {
     // A receiver that gave GGA and VTG, a lone RMC of its make at a far place, then RMC and GGA.
@@ -541,6 +556,56 @@ TEST(NmeaReading, KnowsAReceiversWaysOfWritingAmongManyOthers)
             const int second = (QTime(23, 59, 50).secsTo(fix.time) + 86400) % 86400;
             if (!isLearning(second)) {
                 EXPECT_EQ(fix.update.altitude, second) << otherWayFrom << ' ' << second;
+            }
+        }
+    }
+}
+
+TEST(NmeaReading, FollowsAReceiverThroughAChangeOfItsWaysOfWritingWhateverItsClock)
+{
+    // GPGGA with five decimals before GNRMC with four, from a second on which a link was joined, then GNGGA
+    // with four and a VTG; as many metres up as the second, each second on a link or in a recording.
+    const std::pair<const char *, QByteArray (*)(int)> clocks[] = {
+        {"sound", [](int second) { return timeField(second); }},
+        {"stuck", [](int) { return QByteArray("120000"); }},
+        {"empty", [](int) { return QByteArray(); }},
+    };
+    for (const auto &[what, timeAt] : clocks) {
+        for (const int mixed : {1, 2, 5}) {
+            QList<QByteArray> seconds;
+            for (int second = 0; second < mixed + 10; ++second) {
+                const double lat = 37.5 + second * 3.0 / 111120;
+                const QByteArray time = timeAt(second);
+                const QByteArray gga = [&](const QByteArray &talker, int decimals) {
+                    return sentence(talker + "GGA," + time + ',' + placeFields(lat, 23.25, decimals)
+                                    + ",1,08,1.0," + QByteArray::number(second) + ",M,35.0,M,,");
+                }(second < mixed ? "GP" : "GN", second < mixed ? 5 : 4);
+                seconds += second < mixed
+                               ? gga
+                                     + sentence("GNRMC," + time + ",A," + placeFields(lat, 23.25, 4)
+                                                + ",6.0,0.0,050324,,,A")
+                               : gga + sentence("GNVTG,0.0,T,,M,6.0,N,11.1,K,A");
+            }
+            for (const bool isLink : {true, false}) {
+                NmeaReading reading;
+                QList<NmeaReading::Fix> fixes;
+                for (int second = 0; second < seconds.size(); ++second) {
+                    if (isLink) {
+                        fixes += reading.settle(second * 1s);
+                        fixes += reading.feed(seconds[second], second * 1s);
+                    } else {
+                        fixes += reading.feed(seconds[second]);
+                    }
+                }
+                fixes += reading.finish();
+                QList<double> altitudes;
+                for (const NmeaReading::Fix &fix : std::as_const(fixes))
+                    altitudes.append(fix.update.altitude);
+                QList<double> expected;
+                for (int second = 0; second < seconds.size(); ++second)
+                    expected.append(second);
+                EXPECT_EQ(altitudes, expected)
+                    << what << ' ' << mixed << (isLink ? " on a link" : " recorded");
             }
         }
     }

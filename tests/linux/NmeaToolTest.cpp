@@ -39,9 +39,8 @@ TEST(NmeaTool, PrintsWhatALinkAndAReplayHandOnAtTheirPace)
         QString mode;
         QList<qint64> at;
     } cases[] = {
-        // The first moment of a receiver waits for the rest of it; each next one is whole with its GGA, which
-        // comes two lines after the RMC that begins its second.
-        {"--link", {500, 1020, 2020}},
+        // Each moment is whole with its GGA, which comes two lines after the RMC that begins its second.
+        {"--link", {20, 1020, 2020}},
         {"--replay", {0, 1000, 2000}},
     };
     for (const auto &[mode, at] : cases) {

@@ -206,7 +206,6 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
                   .latitude = sentence->place->latitude,
                   .longitude = sentence->place->longitude}))
         return;
-    auto kinds = std::ranges::find(recordedKinds_, way, &std::pair<Way, Kinds>::first);
     const bool isNewSecond = second.isValid() && second != recordedOwnSecond_;
     const bool isAgain = followed_ && followed_->lastWay == way && followed_->lastKind == sentence->kind;
     // A kind again begins anew after its moment was handed on, as of a receiver that writes one kind, or
@@ -216,7 +215,7 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
     const bool isStuck =
         isTimeGiven && given_.size() >= 2 && isSameTime(given_[given_.size() - 2].time, time);
     const bool beginsAnew = !isNewSecond
-                            && ((kinds != recordedKinds_.end() && (kinds->second & bit(sentence->kind)) != 0
+                            && (((recordedKinds_ & bit(sentence->kind)) != 0
                                  && (!isAgain || !moment_ || !time.isValid() || isTimeGiven))
                                 || (!moment_ && isStuck));
     if (isNewSecond || beginsAnew) {
@@ -224,16 +223,9 @@ void NmeaReading::recordingClock(const std::optional<NmeaSentence> &sentence)
             recordedOwnSecond_ = second;
         recordedOwn_ += 1s;
         recording_ = recordedOwn_;
-        recordedKinds_.clear();
-        kinds = recordedKinds_.end();
+        recordedKinds_ = 0;
     }
-    if (kinds == recordedKinds_.end()) {
-        if (recordedKinds_.size() >= mostStrangers)
-            recordedKinds_.erase(recordedKinds_.begin());
-        recordedKinds_.emplace_back(way, 0);
-        kinds = recordedKinds_.end() - 1;
-    }
-    kinds->second |= bit(sentence->kind);
+    recordedKinds_ |= bit(sentence->kind);
     recordedSecond_ = recordedOwnSecond_;
 }
 
@@ -245,9 +237,7 @@ void NmeaReading::takeVtg(NmeaSentence vtg)
         return heard.kind != Kind::Vtg && heard.way.talker == vtg.receiver.talker
                && heard.way.source == vtg.receiver.source;
     });
-    if (position == reach)
-        position =
-            std::find_if(heard_.begin(), reach, [](const Heard &heard) { return heard.kind != Kind::Vtg; });
+    // Of a talker that wrote none, it tells nothing: it may be any device's.
     if (position == reach)
         return;
     Heard heard = *position;
@@ -374,7 +364,6 @@ void NmeaReading::tellApart(const Heard &heard, Millis now)
                                     heard.longitude, heard.way)))
             continue;
         Stranger &stranger = strangerOf(other->way, now);
-        stranger.coincidences = 0;
         stranger.toldApart = now;
     }
 }
@@ -400,8 +389,10 @@ bool NmeaReading::isOfTheFollowed(const Heard &heard, Millis now)
         return isAtTheSamePlace(std::get<0>(place), std::get<1>(place), std::get<2>(place), heard.latitude,
                                 heard.longitude, heard.way);
     });
+    // Of the moment held: a stuck clock gives the time of the last to the next.
     const bool isOfAnotherWay =
-        std::ranges::any_of(places, [&](const auto &place) { return std::get<2>(place) != heard.way; });
+        moment_ && isSameTime(moment_->time, heard.time)
+        && std::ranges::any_of(places, [&](const auto &place) { return std::get<2>(place) != heard.way; });
     if (isOwn(heard.way)) {
         if (isFar(heard))
             return false;
@@ -409,7 +400,6 @@ bool NmeaReading::isOfTheFollowed(const Heard &heard, Millis now)
         if (heard.time.isValid() && !isAlike && isOfAnotherWay && heard.way != followed_->ways.front()) {
             std::erase(followed_->ways, heard.way);
             Stranger &stranger = strangerOf(heard.way, now);
-            stranger.coincidences = 0;
             stranger.toldApart = now;
             return false;
         }
@@ -418,9 +408,8 @@ bool NmeaReading::isOfTheFollowed(const Heard &heard, Millis now)
     }
     Stranger &stranger = strangerOf(heard.way, now);
     const bool isToldApartLately = stranger.toldApart && now - *stranger.toldApart < toldApartLately;
-    if (heard.time.isValid() && !places.empty()) {
+    if (!places.empty()) {
         if (!isAlike) {
-            stranger.coincidences = 0;
             stranger.toldApart = now;
             return false;
         }
@@ -430,7 +419,6 @@ bool NmeaReading::isOfTheFollowed(const Heard &heard, Millis now)
                                            return place.kind == heard.kind && isOwn(place.way);
                                        });
         if (isOfAKindGiven) {
-            stranger.coincidences = 0;
             stranger.toldApart = now;
             return false;
         }
@@ -587,20 +575,14 @@ void NmeaReading::place(const Heard &heard, const NmeaSentence &sentence, Millis
 }
 
 /// Of \a stranger, which gave the time and place of the followed receiver's \a moment in \a heard: whether
-/// that shows it to be one of the receiver's ways. Its kind counts among the moment's, unless it was told
-/// apart from the receiver lately.
+/// that shows it to be one of the receiver's ways, as it does unless it was told apart from the receiver
+/// lately. Its kind then counts among the moment's.
 bool NmeaReading::coincide(Stranger &stranger, const Heard &heard, quint64 moment, Millis now)
 {
     if ((stranger.toldApart && now - *stranger.toldApart < toldApartLately) || isCoarse(heard.way))
         return false;
     if (moment_ && moment_->serial == moment)
         moment_->kinds |= bit(heard.kind);
-    if (stranger.coincided != moment) {
-        stranger.coincided = moment;
-        ++stranger.coincidences;
-    }
-    if (stranger.coincidences < 2)
-        return false;
     join(heard.way);
     return true;
 }
@@ -650,17 +632,19 @@ void NmeaReading::open(const Heard &heard, const NmeaSentence &sentence, Millis 
     }
 }
 
+/// Whether the moment held says what its fix is and holds each kind that the receiver's last position held,
+/// or before any, an RMC and a GGA.
 bool NmeaReading::isWhole() const
 {
     if (std::ranges::none_of(moment_->places, [&](const Heard &place) { return isOwn(place.way); }))
         return false;
-    if (!moment_->isVouched || given_.empty()
-        || (moment_->kinds & given_.back().kinds) != given_.back().kinds)
+    const Kinds expected = given_.empty() ? bit(Kind::Rmc) | bit(Kind::Gga) : given_.back().kinds;
+    if (!moment_->isVouched || (moment_->kinds & expected) != expected)
         return false;
     // Of twins, each has given each kind.
     const int most = *std::ranges::max_element(moment_->counts);
     for (const Kind kind : {Kind::Rmc, Kind::Gga, Kind::Gll}) {
-        if ((given_.back().kinds & bit(kind)) != 0 && moment_->counts[int(kind)] > 0
+        if ((expected & bit(kind)) != 0 && moment_->counts[int(kind)] > 0
             && moment_->counts[int(kind)] < most)
             return false;
     }

@@ -13,7 +13,8 @@ namespace pelorin {
 /// Every sentence that tells of a fix is kept a while with the receiver's time that came with it: its way
 /// of writing (source, talker, decimals), its place, and its speed and course, altitude or HDOP. One
 /// receiver is followed: at first the way of writing of the first position heard; another way that gives
-/// its time and place twice running is one of its ways too, whatever kinds of sentence it writes; and one
+/// its time and place is one of its ways too, whatever kinds of sentence it writes, unless it was lately
+/// told apart from the receiver; and one
 /// that carries on at its place as it falls silent carries on its track. A position of its ways far from
 /// where its track leads is another device's. After a silence of its own it follows whatever is heard.
 ///
@@ -147,11 +148,8 @@ private:
     /// What a way of writing that is not followed has shown of being the followed receiver.
     struct Stranger {
         Way way;
-        /// How many of the followed receiver's moments in a row it gave at their time and place, and the
-        /// serial of the last of them.
-        int coincidences = 0;
-        quint64 coincided = 0;
-        /// When it last gave the followed receiver's time at another place.
+        /// When it last gave the followed receiver's time at another place, or a kind of sentence that the
+        /// receiver gave itself at that time.
         std::optional<Millis> toldApart;
         Millis heard{};
     };
@@ -174,7 +172,6 @@ private:
     /// Places \a heard, of the followed receiver, in a moment.
     void place(const Heard &heard, const NmeaSentence &sentence, Millis now, QList<Fix> &fixes);
     void open(const Heard &heard, const NmeaSentence &sentence, Millis now);
-    /// Whether the moment held has each kind that the last position handed on had, and says what it is.
     bool isWhole() const;
     void handOn(QList<Fix> &fixes);
     /// The values for a position at \a time and place, from the sentences heard.
@@ -214,12 +211,12 @@ private:
     std::vector<Stranger> strangers_;
     std::deque<Simulated> simulated_;
     /// Of a recording: its clock, and the newest second of the stamps since the followed receiver's last;
-    /// that receiver's own clock and second, and the kinds of sentence of each of its ways heard since.
+    /// that receiver's own clock and second, and the kinds of sentence that it wrote since.
     Millis recording_{};
     QTime recordedSecond_;
     Millis recordedOwn_{};
     QTime recordedOwnSecond_;
-    std::vector<std::pair<Way, Kinds>> recordedKinds_;
+    Kinds recordedKinds_ = 0;
 };
 
 } // namespace pelorin
