@@ -23,6 +23,8 @@ constexpr size_t mostSimulated = 16;
 /// More ways of writing than one receiver has, and more places of one time than twins give.
 constexpr size_t mostWays = 16;
 constexpr size_t mostPlaces = 16;
+/// More moments than a receiver at 10 Hz gives while a value is fresh.
+constexpr quint64 mostMoments = 64;
 /// How many sentences back a VTG looks for the position sentence of its talker.
 constexpr size_t vtgReach = 32;
 
@@ -739,6 +741,9 @@ void NmeaReading::complete(Fix &fix, const Heard &position)
         std::tuple<int, Millis, bool, double> bestScore;
         for (const std::deque<Heard> *sentences : {&ownHeard_, &heard_})
             for (const Heard &heard : *sentences) {
+                // Those of moments long gone are none, and all before them older still.
+                if (heard.moment + mostMoments < moments_)
+                    break;
                 if (qIsNaN(heard.*value) || !isFresh(heard))
                     continue;
                 const double away =
