@@ -415,11 +415,10 @@ bool NmeaReading::isOfTheFollowed(const Heard &heard, Millis now)
             stranger.toldApart = now;
             return false;
         }
-        // One receiver writes one sentence of a kind for a moment.
-        const bool isOfAKindGiven = moment_ && isSameTime(moment_->time, heard.time)
-                                    && std::ranges::any_of(moment_->places, [&](const Heard &place) {
-                                           return place.kind == heard.kind && isOwn(place.way);
-                                       });
+        // One receiver writes one sentence of a kind for a moment, held or handed on.
+        const bool isOfAKindGiven = moment_ && moment_->serial == moment
+                                        ? moment_->counts[int(heard.kind)] > 0
+                                        : (given_.back().written & bit(heard.kind)) != 0;
         if (isOfAKindGiven) {
             stranger.toldApart = now;
             return false;
@@ -712,8 +711,11 @@ void NmeaReading::handOn(QList<Fix> &fixes)
         followed_->north = fix.update.speed * std::cos(qDegreesToRadians(fix.course));
         followed_->east = fix.update.speed * std::sin(qDegreesToRadians(fix.course));
     }
+    Kinds written = 0;
+    for (const Kind kind : {Kind::Rmc, Kind::Gga, Kind::Gll})
+        written |= moment.counts[int(kind)] > 0 ? bit(kind) : 0;
     given_.push_back({moment.time, moment.serial, position.latitude, position.longitude, moment.kinds,
-                      moment.arrived, position.way});
+                      written, moment.arrived, position.way});
     if (given_.size() > mostGiven)
         given_.pop_front();
     fixes.append(fix);

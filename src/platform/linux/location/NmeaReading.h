@@ -122,7 +122,9 @@ private:
         quint64 serial = 0;
         double latitude = 0;
         double longitude = 0;
+        /// The kinds that it held, and those of them that the receiver's own ways wrote.
         Kinds kinds = 0;
+        Kinds written = 0;
         Millis arrived{};
         Way way;
     };
