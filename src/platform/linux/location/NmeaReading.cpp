@@ -737,48 +737,51 @@ void NmeaReading::complete(Fix &fix, const Heard &position)
                                    heard.longitude, heard.way);
     };
     // The newest fresh value of the receiver's own; of one time, the one of a position sentence before a
-    // VTG's, and of twins the one nearest the position.
-    const auto newest = [&](double Heard::*value, bool mayBeOnBoard) -> const Heard * {
-        const Heard *best = nullptr;
-        std::tuple<int, Millis, bool, double> bestScore;
-        for (const std::deque<Heard> *sentences : {&ownHeard_, &heard_})
-            for (const Heard &heard : *sentences) {
-                // Those of moments long gone are none, and all before them older still.
-                if (heard.moment + mostMoments < moments_)
-                    break;
-                if (qIsNaN(heard.*value) || !isFresh(heard))
-                    continue;
-                const double away =
-                    distance(position.latitude, position.longitude, heard.latitude, heard.longitude);
-                const int rank = isOwn(heard.way)                  ? 0
-                                 : isAtItsPlace(heard)             ? 1
-                                 : mayBeOnBoard && away <= onBoard ? 2
-                                                                   : 3;
-                if (rank == 3)
-                    continue;
-                const Millis age = heard.time.isValid() && time.isValid() ? ahead(heard.time, time) : 0ms;
-                const std::tuple score(rank, age, heard.kind == Kind::Vtg, away);
-                if (!best || score < bestScore) {
-                    best = &heard;
-                    bestScore = score;
-                }
-            }
-        return best;
+    // VTG's, and of twins the one nearest the position. All four are sought in one pass.
+    struct Best {
+        const Heard *heard = nullptr;
+        std::tuple<int, Millis, bool, double> score;
     };
-    if (const Heard *speed = newest(&Heard::speed, true)) {
-        fix.update.speed = speed->speed;
-        fix.course = speed->course;
-        if (qIsNaN(fix.course)) {
-            if (const Heard *course = newest(&Heard::course, true))
-                fix.course = course->course;
+    Best speed, course, altitude, accuracy;
+    for (const std::deque<Heard> *sentences : {&ownHeard_, &heard_})
+        for (const Heard &heard : *sentences) {
+            // Those of moments long gone are none, and all before them older still.
+            if (heard.moment + mostMoments < moments_)
+                break;
+            if ((qIsNaN(heard.speed) && qIsNaN(heard.course) && qIsNaN(heard.altitude)
+                 && qIsNaN(heard.accuracy))
+                || !isFresh(heard))
+                continue;
+            const bool isOwnWay = isOwn(heard.way);
+            const bool isAtPlace = !isOwnWay && isAtItsPlace(heard);
+            const double away =
+                distance(position.latitude, position.longitude, heard.latitude, heard.longitude);
+            const Millis age = heard.time.isValid() && time.isValid() ? ahead(heard.time, time) : 0ms;
+            const auto offer = [&](Best &best, double value, bool mayBeOnBoard) {
+                const int rank = isOwnWay ? 0 : isAtPlace ? 1 : mayBeOnBoard && away <= onBoard ? 2 : 3;
+                if (qIsNaN(value) || rank == 3)
+                    return;
+                const std::tuple score(rank, age, heard.kind == Kind::Vtg, away);
+                if (!best.heard || score < best.score)
+                    best = {&heard, score};
+            };
+            offer(speed, heard.speed, true);
+            offer(course, heard.course, true);
+            offer(altitude, heard.altitude, false);
+            offer(accuracy, heard.accuracy, false);
         }
+    if (speed.heard) {
+        fix.update.speed = speed.heard->speed;
+        fix.course = speed.heard->course;
+        if (qIsNaN(fix.course) && course.heard)
+            fix.course = course.heard->course;
     }
-    if (const Heard *altitude = newest(&Heard::altitude, false))
-        fix.update.altitude = altitude->altitude;
-    if (const Heard *accuracy = newest(&Heard::accuracy, false)) {
-        fix.update.accuracy = accuracy->accuracy;
+    if (altitude.heard)
+        fix.update.altitude = altitude.heard->altitude;
+    if (accuracy.heard) {
+        fix.update.accuracy = accuracy.heard->accuracy;
         fix.hasDilution = true;
-        followed_->accuracy = accuracy->accuracy;
+        followed_->accuracy = accuracy.heard->accuracy;
         followed_->accuracyUses = usesOfAnAccuracy;
     } else if (followed_->accuracyUses > 0) {
         fix.update.accuracy = followed_->accuracy;
