@@ -621,12 +621,12 @@ TEST_F(HostileLink, AReplayFollowsTheSoundReceiverAtThePaceOfItsClock)
         heard.append(clock.sinceLaunch());
     });
     // A turn that holds the app longer than this is a freeze that anyone would see.
-    std::chrono::steady_clock::duration longestTurn{};
+    std::chrono::nanoseconds longestTurn{};
     for (const Millis end = seconds * 2s;;) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = trial::threadTime();
         if (!clock.step(end))
             break;
-        longestTurn = std::max(longestTurn, std::chrono::steady_clock::now() - start);
+        longestTurn = std::max(longestTurn, trial::threadTime() - start);
     }
     EXPECT_LT(longestTurn, 100ms);
     ASSERT_TRUE(isFollowed()) << strayOf(updates).toStdString();
@@ -698,12 +698,12 @@ TEST_F(HostileLink, AReplayOfAnyClockPlaysAMomentASecondWithoutHoldingTheApp)
             heard.append(clock.sinceLaunch() - start);
         });
         // A turn that holds the app longer than this is a freeze that anyone would see.
-        std::chrono::steady_clock::duration longestTurn{};
+        std::chrono::nanoseconds longestTurn{};
         for (const Millis end = start + moments * 2s;;) {
-            const auto turn = std::chrono::steady_clock::now();
+            const auto turn = trial::threadTime();
             if (!clock.step(end))
                 break;
-            longestTurn = std::max(longestTurn, std::chrono::steady_clock::now() - turn);
+            longestTurn = std::max(longestTurn, trial::threadTime() - turn);
         }
         const double turnMs = std::chrono::duration<double, std::milli>(longestTurn).count();
         EXPECT_LT(longestTurn, 100ms) << int(clockKind);

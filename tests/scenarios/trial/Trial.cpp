@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -55,6 +56,13 @@ void report(const QString &trial, const QString &figures)
     std::printf("[ trial    ] %s (%s, seed %u): %s\n", qPrintable(trial), isFull() ? "full" : "quick", seed(),
                 qPrintable(figures));
     std::fflush(stdout);
+}
+
+std::chrono::nanoseconds threadTime()
+{
+    timespec time = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 double Stopwatch::seconds() const

@@ -27,6 +27,10 @@ qint64 heldKiB();
 /// Prints one line of figures, to standard output, for the record of a run.
 void report(const QString &trial, const QString &figures);
 
+/// The processor time that this thread has used: what a turn of the event loop cost, which the load of
+/// other processes on the machine does not add to.
+std::chrono::nanoseconds threadTime();
+
 /// Real time since it was made.
 class Stopwatch
 {

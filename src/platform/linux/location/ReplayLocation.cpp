@@ -12,7 +12,7 @@ constexpr Millis longestGap = 1min;
 /// What is read of the file at a time.
 constexpr qint64 chunk = 4096;
 /// What is read at most before the rest of the app has its turn.
-constexpr qint64 bytesATurn = 4 * chunk;
+constexpr qint64 bytesATurn = 2 * chunk;
 /// How many fixes are judged at most before the rest of the app has its turn: each is held against those
 /// read ahead.
 constexpr int fixesATurn = 64;
