@@ -131,6 +131,54 @@ TEST(NmeaReading, AMomentTakesWhatItLeavesEmptyFromTheMomentJustBeforeWhileThatI
     }
 }
 
+TEST(NmeaReading, AValueOfAPositionsVeryTimeFromAnOlderMomentIsFreshOnlyWhereTheClockMovedSince)
+{
+    // Each moment an RMC and a GGA, each GGA as many metres up as its moment, of times that \a timeOf gives;
+    // from the moment \a bare on, the RMC tells no speed and the GGA no altitude.
+    const auto streamOf = [](QByteArray (*timeOf)(int), int moments, int bare) {
+        QByteArray stream;
+        for (int moment = 0; moment < moments; ++moment) {
+            const QByteArray time = timeOf(moment);
+            const QByteArray place = placeFields(37.5 + moment * 1e-4, 23.25, 4);
+            const bool isBare = moment >= bare;
+            stream += sentence("GNRMC," + time + ",A," + place + (isBare ? ",," : ",6.0,0.0,") + "050324,,,A")
+                      + sentence("GNGGA," + time + ',' + place + ",1,08,2.0,"
+                                 + (isBare ? QByteArray() : QByteArray::number(moment)) + ",M,35.0,M,,");
+        }
+        return stream;
+    };
+    struct Case {
+        const char *what;
+        QByteArray stream;
+        /// Of each position, the altitude of the moment whose values it takes, or none.
+        QList<int> from;
+    };
+    const Case cases[] = {
+        // The moment just before is the only one of its time that can tell a moment of a stuck clock.
+        {"stuck", streamOf([](int) { return QByteArray("120000"); }, 4, 2), {0, 1, 1, -1}},
+        // A clock 3 s a moment that steps back to its first time, as one does when it learns the offset of
+        // GPS
+        // time to UTC: its second time, given again, takes the values given of it before.
+        {"stepping back",
+         streamOf([](int moment) { return timeField(10 + 3 * (moment < 3 ? moment : moment - 3)); }, 5, 4),
+         {0, 1, 2, 3, 1}},
+    };
+    for (const Case &test : cases) {
+        const QList<NmeaReading::Fix> fixes = fixesOf(test.stream);
+        ASSERT_EQ(fixes.size(), test.from.size()) << test.what;
+        for (qsizetype i = 0; i < fixes.size(); ++i) {
+            EXPECT_NEAR(fixes[i].update.latitude, 37.5 + i * 1e-4, 2e-6) << test.what << ' ' << i;
+            if (test.from[i] < 0) {
+                EXPECT_TRUE(qIsNaN(fixes[i].update.altitude)) << test.what << ' ' << i;
+                EXPECT_TRUE(qIsNaN(fixes[i].update.speed)) << test.what << ' ' << i;
+            } else {
+                EXPECT_EQ(fixes[i].update.altitude, test.from[i]) << test.what << ' ' << i;
+                EXPECT_NEAR(fixes[i].update.speed, 6 * 1852 / 3600.0, 1e-9) << test.what << ' ' << i;
+            }
+        }
+    }
+}
+
 TEST(NmeaReading, AReceiverAtAnchorThatStampsItsGgaASecondLateGivesItsValuesToTheNextPosition)
 {
     // RMC of the second, GGA and GLL of the same place stamped a second later, each GGA as many metres up as

@@ -727,9 +727,16 @@ void NmeaReading::complete(Fix &fix, const Heard &position)
     const auto isFresh = [&](const Heard &heard) {
         if (!time.isValid() || !heard.time.isValid())
             return !time.isValid() && !heard.time.isValid() && heard.moment + 1 >= moments_;
-        // A stuck clock gives one time to many moments.
         const Millis age = ahead(heard.time, time);
-        return age >= 0ms && age <= freshness && (age > sameTime || heard.moment + 1 >= moments_);
+        if (age < 0ms || age > freshness)
+            return false;
+        // A stuck clock gives one time to many moments: a sentence of the very time of an older moment is
+        // fresh only where the clock gave another time since, as one that stepped back gives that time again.
+        return age > sameTime || heard.moment + 1 >= moments_
+               || std::ranges::any_of(given_, [&](const Given &given) {
+                      return given.serial > heard.moment && given.time.isValid()
+                             && !isSameTime(given.time, time);
+                  });
     };
     const auto isAtItsPlace = [&](const Heard &heard) {
         return isSameTime(heard.time, time) && !isCoarse(heard.way)
