@@ -19,16 +19,6 @@ constexpr LatLon home{57.5, 11.5};
 /// Degrees a second.
 constexpr double rateOfTurn = 3;
 
-double tenths(double value)
-{
-    return std::round(value * 10) / 10;
-}
-
-QByteArray number(double value, int decimals = 1)
-{
-    return QByteArray::number(value, 'f', decimals);
-}
-
 /// The boat at one second.
 struct Boat {
     LatLon place;

@@ -26,16 +26,6 @@ constexpr double metresPerDegree = 60 * 1852.0;
 constexpr LatLon home{57.5, 11.5};
 constexpr int seconds = 60;
 
-double tenths(double value)
-{
-    return std::round(value * 10) / 10;
-}
-
-QByteArray number(double value, int decimals = 1)
-{
-    return QByteArray::number(value, 'f', decimals);
-}
-
 /// The recording starts at noon, \a time after it, with \a decimals of a second.
 QByteArray stampOf(Millis time, int decimals = 0)
 {

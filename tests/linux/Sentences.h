@@ -8,6 +8,18 @@
 
 namespace pelorin {
 
+/// Rounded to a tenth, as sentences write speeds, courses, HDOPs and altitudes.
+inline double tenths(double value)
+{
+    return std::round(value * 10) / 10;
+}
+
+/// \a value written with \a decimals.
+inline QByteArray number(double value, int decimals = 1)
+{
+    return QByteArray::number(value, 'f', decimals);
+}
+
 /// Frames \a body with "$", its checksum and a line ending.
 inline QByteArray sentence(const QByteArray &body)
 {
