@@ -10,7 +10,7 @@ namespace {
 constexpr Millis usualGap = 1s;
 constexpr Millis longestGap = 1min;
 /// What is read of the file at a time.
-constexpr qint64 chunk = 4096;
+constexpr qint64 chunk = 2048;
 /// What is read at most before the rest of the app has its turn.
 constexpr qint64 bytesATurn = 2 * chunk;
 /// How many fixes are judged at most before the rest of the app has its turn: each is held against those
