@@ -724,19 +724,18 @@ void NmeaReading::handOn(QList<Fix> &fixes)
 void NmeaReading::complete(Fix &fix, const Heard &position)
 {
     const QTime time = fix.time;
+    // A stuck clock gives one time to many moments: a sentence of the very time of an older moment is fresh
+    // only where the clock gave another time since, as one that stepped back gives that time again.
+    const auto moved = std::ranges::find_if(given_.rbegin(), given_.rend(), [&](const Given &given) {
+        return given.time.isValid() && !isSameTime(given.time, time);
+    });
+    const quint64 lastMoved = moved == given_.rend() ? 0 : moved->serial;
     const auto isFresh = [&](const Heard &heard) {
         if (!time.isValid() || !heard.time.isValid())
             return !time.isValid() && !heard.time.isValid() && heard.moment + 1 >= moments_;
         const Millis age = ahead(heard.time, time);
-        if (age < 0ms || age > freshness)
-            return false;
-        // A stuck clock gives one time to many moments: a sentence of the very time of an older moment is
-        // fresh only where the clock gave another time since, as one that stepped back gives that time again.
-        return age > sameTime || heard.moment + 1 >= moments_
-               || std::ranges::any_of(given_, [&](const Given &given) {
-                      return given.serial > heard.moment && given.time.isValid()
-                             && !isSameTime(given.time, time);
-                  });
+        return age >= 0ms && age <= freshness
+               && (age > sameTime || heard.moment + 1 >= moments_ || heard.moment < lastMoved);
     };
     const auto isAtItsPlace = [&](const Heard &heard) {
         return isSameTime(heard.time, time) && !isCoarse(heard.way)
